@@ -1,0 +1,25 @@
+add_library(antwall_options INTERFACE)
+target_compile_options(antwall_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+  -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(ANTWALL_WERROR)
+  target_compile_options(antwall_options INTERFACE -Werror)
+endif()
+if(ANTWALL_SANITIZE)
+  target_compile_options(antwall_options INTERFACE -fsanitize=${ANTWALL_SANITIZE} -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(antwall_options INTERFACE -fsanitize=${ANTWALL_SANITIZE})
+endif()
+target_include_directories(antwall_options INTERFACE ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+
+# One static library per layer, from every source under its folder.
+function(antwall_layer name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_link_libraries(${name} ${scope} antwall_options ${ARGN})
+endfunction()
