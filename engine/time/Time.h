@@ -42,7 +42,11 @@ class Time {
   static void Reset() { s_ = State{}; }
 
  private:
-  static inline State s_{};
+  static State s_;
 };
+
+// Defined out of the class: g++ needs `State` complete before it can use its
+// member initialisers.
+inline Time::State Time::s_{};
 
 }  // namespace engine
