@@ -42,7 +42,11 @@ class Time {
   static void Reset() { s_ = State{}; }
 
  private:
-  static inline State s_{};
+  static State s_;
 };
+
+// Defined outside the class: State's member initializers are not usable
+// before Time is complete.
+inline Time::State Time::s_{};
 
 }  // namespace engine
