@@ -1,1 +1,145 @@
-int main() { return 0; }
+// antwall: the game in a window, or headless with a virtual clock for
+// tests, replays and benchmarks.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "BuildSettings.h"
+#include "core/signal/ISignal.h"
+#include "engine/loop/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Scene.h"
+#include "game/bootstrap/GameTypes.h"
+#include "game/debug/EventLog.h"
+
+namespace {
+
+struct Args {
+  bool headless = false;
+  long frames = -1;
+  double seconds = -1;
+  std::string events;
+  std::string dataDir;
+  std::string assets = build_settings::kAssetsDir;
+};
+
+const char* kUsage =
+    "usage: antwall [--data-dir DIR]\n"
+    "       antwall --headless [--frames N | --seconds S] [--events FILE] [--data-dir DIR]\n";
+
+std::optional<Args> Parse(int argc, char** argv) {
+  Args a;
+  for (int i = 1; i < argc; ++i) {
+    std::string f = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    std::optional<std::string> v;
+    if (f == "--headless") {
+      a.headless = true;
+      continue;
+    }
+    if (f == "--help" || f == "-h") return std::nullopt;
+    if (!(v = value())) {
+      std::fprintf(stderr, "antwall: %s needs a value\n", f.c_str());
+      return std::nullopt;
+    }
+    try {
+      if (f == "--frames") a.frames = std::stol(*v);
+      else if (f == "--seconds") a.seconds = std::stod(*v);
+      else if (f == "--events") a.events = *v;
+      else if (f == "--data-dir") a.dataDir = *v;
+      else if (f == "--assets") a.assets = *v;
+      else {
+        std::fprintf(stderr, "antwall: unknown option %s\n", f.c_str());
+        return std::nullopt;
+      }
+    } catch (const std::exception&) {
+      std::fprintf(stderr, "antwall: bad number for %s: %s\n", f.c_str(), v->c_str());
+      return std::nullopt;
+    }
+  }
+  if (a.frames < -1 || (a.seconds < 0 && a.seconds != -1)) {
+    std::fprintf(stderr, "antwall: frames and seconds cannot be negative\n");
+    return std::nullopt;
+  }
+  if (!a.headless && (a.frames >= 0 || a.seconds >= 0 || !a.events.empty())) {
+    std::fprintf(stderr, "antwall: --frames, --seconds and --events need --headless\n");
+    return std::nullopt;
+  }
+  return a;
+}
+
+int Run(const Args& args) {
+  std::string dataDir = args.dataDir.empty() ? engine::Application::DefaultDataPath() : args.dataDir;
+  std::filesystem::create_directories(dataDir);
+  engine::Application::setPersistentDataPath(dataDir);
+
+  engine::Runtime::Options options;
+  options.assetsRoot = args.assets;
+  if (!args.headless) options.clock = std::make_unique<engine::RealClock>();
+  engine::Runtime runtime(std::move(options));
+  Quenvar::Game::RegisterGameTypes(runtime.types());
+
+  std::unique_ptr<Quenvar::Game::EventLog> events;
+  if (!args.events.empty()) {
+    events = std::make_unique<Quenvar::Game::EventLog>(args.events);
+    runtime.AddSceneStartHook([&events](engine::Scene& scene) {
+      if (auto* bus = scene.container().TryResolve<Quenvar::SDK::ISignal>()) events->AttachBus(*bus);
+    });
+  }
+
+  std::unique_ptr<engine::Window> window;
+  if (!args.headless) {
+    window = std::make_unique<engine::Window>(runtime, "Antwall", 540, 960);
+    runtime.AddSystem(*window);
+  }
+
+  runtime.LoadSceneNow(0);
+
+  if (args.headless) {
+    long frames = args.frames >= 0 ? args.frames
+                  : args.seconds >= 0 ? static_cast<long>(std::ceil(args.seconds * 60.0 - 1e-9))
+                                      : 600;
+    for (long i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.RunFrame();
+    runtime.NotifyApplicationPause();
+    std::printf("ran %ld frames; scene \"%s\"\n", frames, runtime.ActiveScene().name().c_str());
+    return 0;
+  }
+  using clock = std::chrono::steady_clock;
+  while (!runtime.QuitRequested()) {
+    auto start = clock::now();
+    runtime.RunFrame();
+    // Vsync paces the frame; without it, keep to the target rate.
+    int rate = runtime.targetFrameRate > 0 ? runtime.targetFrameRate : 60;
+    auto budget = std::chrono::duration<double>(1.0 / rate);
+    auto spent = clock::now() - start;
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+  }
+  runtime.NotifyApplicationPause();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto args = Parse(argc, argv);
+  if (!args) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  try {
+    return Run(*args);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "antwall: %s\n", e.what());
+    return 1;
+  }
+}

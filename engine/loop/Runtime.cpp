@@ -152,6 +152,7 @@ Scene& Runtime::LoadSceneNow(int buildIndex) {
   std::vector<GameObject*> objects = scene.AllObjectsInHierarchyOrder();
   for (GameObject* go : objects)
     for (auto* installer : go->GetComponents<inject::MonoInstaller>()) installer->InstallBindings(container);
+  for (auto& hook : sceneHooks_) hook(scene);
   container.CreateEagerSingles();
   for (GameObject* go : objects)
     if (go->IsAlive()) container.InjectGameObject(*go);

@@ -70,6 +70,10 @@ class Runtime {
   void LoadSceneAsync(int buildIndex);
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
 
+  /// Runs for each scene loaded from a file, after its installers and before
+  /// its eager singles and component injection (tools attach to services here).
+  void AddSceneStartHook(std::function<void(Scene&)> hook) { sceneHooks_.push_back(std::move(hook)); }
+
   void AddSystem(IEngineSystem& system) { systems_.push_back(&system); }
   void RemoveSystem(IEngineSystem& system);
 
@@ -124,6 +128,7 @@ class Runtime {
   std::vector<Component*> startBatch_;
   std::vector<IEngineSystem*> systems_;
   std::vector<std::function<void()>> pauseCallbacks_;
+  std::vector<std::function<void(Scene&)>> sceneHooks_;
   double fixedAccumulator_ = 0;
   int pendingLoad_ = -1;
   bool pendingFree_ = false;

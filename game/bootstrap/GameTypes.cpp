@@ -1,0 +1,15 @@
+#include "game/bootstrap/GameTypes.h"
+
+#include "core/common/AsyncLoadingScene.h"
+#include "engine/assets/TypeRegistry.h"
+#include "game/bootstrap/GameInstaller.h"
+
+namespace Quenvar::Game {
+
+void RegisterGameTypes(engine::TypeRegistry& types) {
+  types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
+      "StartLoad", &Quenvar::Sdk::AsyncLoadingScene::StartLoad);
+  types.RegisterComponent<GameInstaller>("GameInstaller");
+}
+
+}  // namespace Quenvar::Game

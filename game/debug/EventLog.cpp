@@ -1,0 +1,36 @@
+#include "game/debug/EventLog.h"
+
+#include "core/common/Level.h"
+#include "core/common/LevelSignal.h"
+#include "engine/Exceptions.h"
+#include "engine/time/Time.h"
+
+namespace Quenvar::Game {
+
+EventLog::EventLog(const std::string& file) : out_(file, std::ios::trunc), file_(file) {
+  if (!out_) throw engine::SystemException("cannot write the events file " + file);
+}
+
+EventLog::~EventLog() {
+  subscriptions_.Dispose();
+  out_.flush();
+}
+
+void EventLog::Write(std::string_view channel, const nlohmann::json& value) {
+  nlohmann::json line = {{"frame", engine::Time::frameCount()},
+                         {"time", engine::Time::time()},
+                         {"channel", channel},
+                         {"value", value}};
+  out_ << line.dump() << '\n';
+}
+
+void EventLog::AttachBus(Quenvar::SDK::ISignal& bus) {
+  using namespace Quenvar::SDK;
+  Record<LevelSignal>(bus, "LevelSignal", [](LevelSignal s) { return static_cast<int>(s); });
+  Record<Level>(bus, "Level", [](const Level& l) {
+    return nlohmann::json{{"Number", l.Number}, {"RestartCount", l.RestartCount}, {"FailCount", l.FailCount},
+                          {"IsBoss", l.IsBoss}, {"LoopCount", l.LoopCount}};
+  });
+}
+
+}  // namespace Quenvar::Game
