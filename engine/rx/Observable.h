@@ -79,8 +79,10 @@ class DelaySink final : public Sink<T> {
 template <class T>
 class Observable {
  public:
+  /// The type of the values the stream carries.
   using ValueType = T;
 
+  /// The empty handle.
   Observable() = default;
 
   /// A stream whose `subscribe(Observer<T>)` runs once per subscription and
