@@ -80,9 +80,12 @@ FrameScheduler::~FrameScheduler() = default;
 
 FrameScheduler::Queue& FrameScheduler::QueueOf(Phase phase) {
   switch (phase) {
-    case Phase::Fixed: return fixed_;
-    case Phase::Update: return update_;
-    case Phase::Late: return late_;
+    case Phase::Fixed:
+      return fixed_;
+    case Phase::Update:
+      return update_;
+    case Phase::Late:
+      return late_;
   }
   return update_;
 }
@@ -92,8 +95,7 @@ Disposable FrameScheduler::Add(Phase phase, std::shared_ptr<Task> task) {
   return Disposable(std::move(task));
 }
 
-Disposable FrameScheduler::ScheduleAfter(double seconds, std::function<void()> action,
-                                         bool ignoreTimeScale) {
+Disposable FrameScheduler::ScheduleAfter(double seconds, std::function<void()> action, bool ignoreTimeScale) {
   auto task = std::make_shared<Task>(Task::Kind::AtTime, std::move(action));
   task->unscaled = ignoreTimeScale;
   task->due = (ignoreTimeScale ? Time::unscaledTime() : Time::time()) + std::max(seconds, 0.0);

@@ -79,8 +79,10 @@ class DelaySink final : public Sink<T> {
 template <class T>
 class Observable {
  public:
+  /// The type of the values the stream carries.
   using ValueType = T;
 
+  /// The empty handle.
   Observable() = default;
 
   /// A stream whose `subscribe(Observer<T>)` runs once per subscription and
@@ -107,7 +109,7 @@ class Observable {
 
   /// Values for which `predicate` is true.
   Observable Where(std::function<bool(const T&)> predicate) const {
-    return Lift<T>([predicate](const std::shared_ptr<detail::Sink<T>>& sink) {
+    return Lift<T>([predicate](const auto& sink) {
       return Observer<T>{[sink, predicate](const T& v) {
                            if (predicate(v)) sink->Next(v);
                          },
@@ -120,7 +122,7 @@ class Observable {
   auto Select(F selector) const -> Observable<std::decay_t<std::invoke_result_t<F&, const T&>>> {
     using R = std::decay_t<std::invoke_result_t<F&, const T&>>;
     static_assert(!std::is_void_v<R>, "Select needs a selector that returns a value");
-    return Lift<R>([selector](const std::shared_ptr<detail::Sink<R>>& sink) {
+    return Lift<R>([selector](const auto& sink) {
       return Observer<T>{[sink, selector](const T& v) mutable { sink->Next(selector(v)); },
                          [sink] { sink->Complete(); }};
     });
@@ -137,7 +139,7 @@ class Observable {
         return Disposable(sink);
       });
     }
-    return Lift<T>([count](const std::shared_ptr<detail::Sink<T>>& sink) {
+    return Lift<T>([count](const auto& sink) {
       return Observer<T>{[sink, left = count](const T& v) mutable {
                            if (left <= 0) return;
                            --left;
@@ -150,7 +152,7 @@ class Observable {
 
   /// Every value after the first `count`.
   Observable Skip(int count) const {
-    return Lift<T>([count](const std::shared_ptr<detail::Sink<T>>& sink) {
+    return Lift<T>([count](const auto& sink) {
       return Observer<T>{[sink, left = count](const T& v) mutable {
                            if (left > 0) {
                              --left;
@@ -165,11 +167,13 @@ class Observable {
   /// The first value, then completes (an upstream that ends first just completes).
   Observable First() const { return Take(1); }
   /// The first value matching `predicate`, then completes.
-  Observable First(std::function<bool(const T&)> predicate) const { return Where(std::move(predicate)).Take(1); }
+  Observable First(std::function<bool(const T&)> predicate) const {
+    return Where(std::move(predicate)).Take(1);
+  }
 
   /// Drops a value equal (`==`) to the one passed just before it.
   Observable DistinctUntilChanged() const {
-    return Lift<T>([](const std::shared_ptr<detail::Sink<T>>& sink) {
+    return Lift<T>([](const auto& sink) {
       return Observer<T>{[sink, last = std::optional<T>()](const T& v) mutable {
                            if (last && *last == v) return;
                            last = v;
@@ -181,7 +185,7 @@ class Observable {
 
   /// Calls `action` with each value before passing it on.
   Observable Do(std::function<void(const T&)> action) const {
-    return Lift<T>([action](const std::shared_ptr<detail::Sink<T>>& sink) {
+    return Lift<T>([action](const auto& sink) {
       return Observer<T>{[sink, action](const T& v) {
                            action(v);
                            sink->Next(v);
@@ -205,7 +209,8 @@ class Observable {
       auto sink = std::make_shared<detail::Sink<T>>(std::move(o));
       sink->AttachOther(other.Subscribe([sink](const U&) { sink->Complete(); }));
       if (!sink->IsDisposed()) {
-        sink->Attach(self.Subscribe([sink](const T& v) { sink->Next(v); }, [sink] { sink->Complete(); }));
+        auto link = detail::LinkTo(sink);
+        sink->Attach(self.Subscribe([link](const T& v) { link->Next(v); }, [link] { link->Complete(); }));
       }
       return Disposable(sink);
     });
@@ -235,14 +240,14 @@ class Observable {
   explicit Observable(std::shared_ptr<const detail::Source<T>> source) : source_(std::move(source)) {}
 
   /// A stream of R whose subscription is a `Sink<R>` fed by the observer
-  /// that `makeUpstream(sink)` returns for this stream.
+  /// that `makeUpstream(link to the sink)` returns for this stream.
   template <class R, class MakeUpstream>
   Observable<R> Lift(MakeUpstream makeUpstream) const {
     if (!source_) return Observable<R>();
     Observable self = *this;
     return Observable<R>::Create([self, makeUpstream](Observer<R> o) {
       auto sink = std::make_shared<detail::Sink<R>>(std::move(o));
-      sink->Attach(self.Subscribe(makeUpstream(sink)));
+      sink->Attach(self.Subscribe(makeUpstream(detail::LinkTo(sink))));
       return Disposable(sink);
     });
   }
@@ -253,14 +258,17 @@ class Observable {
     Observable self = *this;
     return Create([self, schedule](Observer<T> o) {
       auto sink = std::make_shared<detail::DelaySink<T>>(std::move(o));
+      // The upstream and every pending delivery share one link: the sink
+      // drops only once all of them let go without it having completed.
+      auto link = detail::LinkTo(sink);
       sink->Attach(self.Subscribe(
-          [sink, schedule](const T& v) {
-            sink->Schedule(schedule([sink, v] {
-              sink->DropDone();
-              sink->Next(v);
+          [link, schedule](const T& v) {
+            link->Schedule(schedule([link, v] {
+              link->DropDone();
+              link->Next(v);
             }));
           },
-          [sink, schedule] { sink->Schedule(schedule([sink] { sink->Complete(); })); }));
+          [link, schedule] { link->Schedule(schedule([link] { link->Complete(); })); }));
       return Disposable(sink);
     });
   }

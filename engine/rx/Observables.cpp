@@ -6,21 +6,19 @@
 namespace engine::rx::Observables {
 namespace {
 
-using UnitSink = detail::Sink<Unit>;
-using CountSink = detail::Sink<std::int64_t>;
-
-/// A stream whose subscription is a sink fed by one scheduler task.
+/// A stream whose subscription is a sink fed by one scheduler task; the task
+/// holds a link, so a scheduler reset ends the chain below it.
 template <class T, class ScheduleFn>
 Observable<T> Scheduled(ScheduleFn schedule) {
   return Observable<T>::Create([schedule](Observer<T> o) {
     auto sink = std::make_shared<detail::Sink<T>>(std::move(o));
-    sink->Attach(schedule(sink));
+    sink->Attach(schedule(detail::LinkTo(sink)));
     return Disposable(sink);
   });
 }
 
 Observable<Unit> OneShot(std::function<Disposable(std::function<void()>)> schedule) {
-  return Scheduled<Unit>([schedule](const std::shared_ptr<UnitSink>& sink) {
+  return Scheduled<Unit>([schedule](const auto& sink) {
     return schedule([sink] {
       sink->Next(Unit{});
       sink->Complete();
@@ -29,7 +27,7 @@ Observable<Unit> OneShot(std::function<Disposable(std::function<void()>)> schedu
 }
 
 Observable<std::int64_t> FrameCounts(Disposable (FrameScheduler::*every)(std::function<void()>)) {
-  return Scheduled<std::int64_t>([every](const std::shared_ptr<CountSink>& sink) {
+  return Scheduled<std::int64_t>([every](const auto& sink) {
     return (FrameScheduler::Current().*every)([sink] { sink->Next(Time::frameCount()); });
   });
 }
@@ -43,7 +41,7 @@ Observable<Unit> Timer(double seconds, bool ignoreTimeScale) {
 }
 
 Observable<std::int64_t> Timer(double due, double period, bool ignoreTimeScale) {
-  return Scheduled<std::int64_t>([due, period, ignoreTimeScale](const std::shared_ptr<CountSink>& sink) {
+  return Scheduled<std::int64_t>([due, period, ignoreTimeScale](const auto& sink) {
     return FrameScheduler::Current().SchedulePeriodic(
         due, period, [sink, n = std::int64_t{0}]() mutable { sink->Next(n++); }, ignoreTimeScale);
   });

@@ -8,7 +8,9 @@ namespace engine::rx {
 /// Either may be empty.
 template <class T>
 struct Observer {
+  /// Called with each value, synchronously, by whoever pushes it.
   std::function<void(const T&)> onNext;
+  /// Called once when the stream ends; never after the subscription is disposed.
   std::function<void()> onCompleted;
 };
 

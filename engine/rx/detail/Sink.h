@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <utility>
 
 #include "engine/rx/Disposable.h"
@@ -22,6 +23,13 @@ class Sink : public DisposeState {
     if (!MarkDisposed()) return;
     EndUpstreams();
     down_.Completed();
+  }
+  /// Ends silently (no end handler): the upstream let go of this sink
+  /// without completing, e.g. its subject was destroyed or the scheduler reset.
+  void Drop() {
+    if (!MarkDisposed()) return;
+    down_.Stop();
+    EndUpstreams();
   }
   /// Keeps the main upstream subscription; disposes it at once when this
   /// sink already ended (a source may end it during its own Subscribe).
@@ -55,5 +63,32 @@ class Sink : public DisposeState {
   Disposable upstream_;
   Disposable other_;
 };
+
+/// What an upstream holds of a sink: when the upstream lets go of every
+/// copy without ending the sink, the sink drops. Sinks own their upstream and
+/// upstreams hold their sinks, so without this a source that goes away (a
+/// destroyed subject, a scheduler reset) would leave the chain below it
+/// alive forever.
+template <class S>
+class SinkRef {
+ public:
+  explicit SinkRef(const std::shared_ptr<S>& sink) : link_(std::make_shared<Link>(sink)) {}
+  S* operator->() const { return link_->sink.get(); }
+
+ private:
+  struct Link {
+    explicit Link(std::shared_ptr<S> s) : sink(std::move(s)) {}
+    ~Link() { sink->Drop(); }
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+    std::shared_ptr<S> sink;
+  };
+  std::shared_ptr<Link> link_;
+};
+
+template <class S>
+SinkRef<S> LinkTo(const std::shared_ptr<S>& sink) {
+  return SinkRef<S>(sink);
+}
 
 }  // namespace engine::rx::detail

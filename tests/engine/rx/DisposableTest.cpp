@@ -1,8 +1,8 @@
-#include "engine/rx/Disposable.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/rx/Disposable.h"
 
 using engine::rx::CompositeDisposable;
 using engine::rx::Disposable;
@@ -21,7 +21,9 @@ TEST(Disposable, CreateRunsItsActionOnceAcrossCopies) {
 
 TEST(Disposable, DroppingTheHandleDoesNotDispose) {
   int calls = 0;
-  { Disposable d = Disposable::Create([&] { ++calls; }); }
+  {
+    Disposable d = Disposable::Create([&] { ++calls; });
+  }
   EXPECT_EQ(calls, 0);
 }
 
@@ -60,6 +62,9 @@ TEST(CompositeDisposable, ItemAddedWhileDisposingIsDisposedToo) {
 
 TEST(CompositeDisposable, DestructorLeavesItemsAlive) {
   Disposable item = Disposable::Create([] {});
-  { CompositeDisposable all; all.Add(item); }
+  {
+    CompositeDisposable all;
+    all.Add(item);
+  }
   EXPECT_FALSE(item.IsDisposed());
 }

@@ -1,5 +1,3 @@
-#include "engine/rx/Subject.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/rx/BehaviorSubject.h"
+#include "engine/rx/Subject.h"
 
 using engine::rx::BehaviorSubject;
 using engine::rx::Disposable;
