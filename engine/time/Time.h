@@ -45,8 +45,8 @@ class Time {
   static State s_;
 };
 
-// Defined outside the class: State's member initializers are not usable
-// before Time is complete.
+// Defined out of the class: g++ needs `State` complete before it can use its
+// member initialisers.
 inline Time::State Time::s_{};
 
 }  // namespace engine

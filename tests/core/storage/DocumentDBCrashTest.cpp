@@ -45,7 +45,7 @@ void SetFrame(Storage::DocumentDB& store, int frame) {
 }
 
 TEST(DocumentDBCrashTest, ProcessKilledMidFlushLeavesEveryRowWholeAndOfOneFrame) {
-  test_support::TempDir dir;
+  testsupport::TempDir dir;
   const auto file = dir.path() / "store.db";
   {
     Storage::SqlDatabase db(file);

@@ -297,7 +297,7 @@ TEST(DocumentHashTest, HashesUtf16UnitsOfKeySeparatorAndData) {
 }
 
 TEST(SqlDatabaseTest, UnopenableFileThrowsNamingFileAndReason) {
-  test_support::TempDir dir;
+  testsupport::TempDir dir;
   const auto missingFolder = dir.path() / "no-such-folder" / "store.db";
   try {
     Storage::SqlDatabase db(missingFolder);

@@ -73,7 +73,7 @@ class StoreFixture : public ::testing::Test {
     return std::get<std::int64_t>(db_->QueryFirst("SELECT count(*) FROM Writes")->columns.front().value);
   }
 
-  test_support::TempDir dir_;
+  testsupport::TempDir dir_;
   std::filesystem::path file_;
   std::unique_ptr<Storage::SqlDatabase> db_;
   std::unique_ptr<Storage::DocumentDB> store_;

@@ -1,0 +1,61 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/JsonLoadVisitor.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TypeRegistry.h"
+
+namespace engine {
+
+std::string AssetDatabase::FullPath(const std::string& path) const {
+  if (path.empty() || path.find("..") != std::string::npos || path.front() == '/')
+    throw AssetLoadException(path, "", "asset paths are relative to the assets folder");
+  return root_ + "/" + path;
+}
+
+nlohmann::json AssetDatabase::ReadJson(const std::string& path) const {
+  std::ifstream in(FullPath(path));
+  if (!in) throw AssetLoadException(path, "", "file not found under " + root_);
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw AssetLoadException(path, "", std::string("not valid JSON: ") + e.what());
+  }
+}
+
+std::shared_ptr<Asset> AssetDatabase::Load(const std::string& path) {
+  if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+  if (loading_.count(path)) throw AssetLoadException(path, "", "the asset refers back to itself");
+  loading_.insert(path);
+  struct Done {
+    std::unordered_set<std::string>& set;
+    const std::string& p;
+    ~Done() { set.erase(p); }
+  } done{loading_, path};
+
+  nlohmann::json j = ReadJson(path);
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+    throw AssetLoadException(path, "/type", "an asset file needs a \"type\" name");
+  std::string type = j["type"].get<std::string>();
+  std::shared_ptr<Asset> asset;
+  if (type == "Template") {
+    if (!j.contains("root") || !j["root"].is_object())
+      throw AssetLoadException(path, "/root", "a template needs a root object");
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (it.key() != "type" && it.key() != "root") throw AssetLoadException(path, "/" + it.key(), "unknown field");
+    asset = std::make_shared<Template>(j["root"]);
+  } else {
+    asset = types_.CreateAsset(type);
+    if (!asset) throw AssetLoadException(path, "/type", "unknown asset type \"" + type + "\"");
+    JsonLoadVisitor v(path, j, "", nullptr, this, {"type"});
+    asset->Visit(v);
+    v.Finish();
+  }
+  asset->assetPath_ = path;
+  cache_[path] = asset;
+  return asset;
+}
+
+}  // namespace engine

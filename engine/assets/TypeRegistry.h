@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/Exceptions.h"
+#include "engine/assets/Asset.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+/// What the loaders know of one component class: its file name, how to add
+/// it to an object (held, not yet injected) and its event methods.
+struct ComponentType {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<Component&(GameObject&)> add;
+  std::unordered_map<std::string, std::function<void(Component&)>> methods;
+
+  /// Registers a no-argument method that editor events can call.
+  template <class T>
+  ComponentType& Method(const std::string& methodName, void (T::*m)()) {
+    methods[methodName] = [m](Component& c) { (static_cast<T&>(c).*m)(); };
+    return *this;
+  }
+};
+
+/// Names of the component and asset classes that data files may use.
+class TypeRegistry {
+ public:
+  template <class T>
+  ComponentType& RegisterComponent(const std::string& name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    ComponentType& t = components_[name];
+    t.name = name;
+    t.type = typeid(T);
+    t.add = [](GameObject& go) -> Component& {
+      auto c = std::make_unique<T>();
+      T& ref = *c;
+      go.Attach(std::move(c), typeid(T), &GameObject::InjectorFor<T>, false);
+      return ref;
+    };
+    byType_[typeid(T)] = &t;
+    return t;
+  }
+  template <class T>
+  void RegisterAsset(const std::string& name) {
+    static_assert(std::is_base_of_v<Asset, T>);
+    assets_[name] = [] { return std::make_shared<T>(); };
+  }
+
+  const ComponentType* FindComponent(const std::string& name) const {
+    auto it = components_.find(name);
+    return it == components_.end() ? nullptr : &it->second;
+  }
+  const ComponentType* FindComponent(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+  }
+  /// A new empty asset of the named type, or null when unknown.
+  std::shared_ptr<Asset> CreateAsset(const std::string& name) const {
+    auto it = assets_.find(name);
+    return it == assets_.end() ? nullptr : it->second();
+  }
+
+ private:
+  std::unordered_map<std::string, ComponentType> components_;
+  std::unordered_map<std::type_index, ComponentType*> byType_;
+  std::unordered_map<std::string, std::function<std::shared_ptr<Asset>()>> assets_;
+};
+
+}  // namespace engine

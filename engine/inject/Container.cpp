@@ -1,0 +1,110 @@
+#include "engine/inject/Container.h"
+
+#include "engine/assets/ObjectBuilder.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine::inject {
+
+Container::~Container() {
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+void Container::Add(std::type_index type, std::function<void*()> resolver) {
+  if (bindings_.count(type)) throw InvalidOperationException("already bound: " + TypeName(type));
+  bindings_.emplace(type, std::move(resolver));
+}
+
+void Container::Inject(Component& c) {
+  if (c.injected_) return;
+  c.injected_ = true;
+  if (c.injector_) c.injector_(c, *this);
+}
+
+void Container::InjectGameObject(GameObject& go) {
+  // Components first, in their order, then children in hierarchy order.
+  for (size_t i = 0; i < go.components().size(); ++i) {
+    Component& c = *go.components()[i];
+    if (c.IsAlive()) Inject(c);
+  }
+  std::vector<Transform*> children = go.transform().children();
+  for (Transform* child : children)
+    if (child->IsAlive()) InjectGameObject(child->gameObject());
+}
+
+namespace {
+GameObject& Finish(Container& c, ObjectBuilder& b, GameObject& root) {
+  try {
+    b.LoadFields();
+    c.InjectGameObject(root);
+  } catch (...) {
+    b.Abort();
+    throw;
+  }
+  root.ReleaseLifecycle();
+  return root;
+}
+}  // namespace
+
+GameObject& Container::InstantiateTemplate(const Template& t, Transform* parent) {
+  Runtime& rt = Runtime::Current();
+  Scene& scene = parent ? parent->gameObject().scene() : rt.ActiveScene();
+  ObjectBuilder b(scene, t.assetPath(), rt.types(), &rt.assets(), rt.project());
+  GameObject* root = nullptr;
+  try {
+    // Built as a root so that it is held, then placed under its parent.
+    root = &b.Build(t.root(), "/root", nullptr);
+    if (parent) root->transform().SetParent(parent, false);
+  } catch (...) {
+    b.Abort();
+    throw;
+  }
+  return Finish(*this, b, *root);
+}
+
+GameObject& Container::InstantiateObject(const GameObject& original, Transform* parent) {
+  Runtime& rt = Runtime::Current();
+  Scene& scene = parent ? parent->gameObject().scene() : rt.ActiveScene();
+  ObjectBuilder b(scene, "copy of " + original.name(), rt.types(), &rt.assets(), rt.project());
+  nlohmann::json data = SaveObjectTree(original, rt.types(), b.externals, b.assetTable);
+  GameObject* root = nullptr;
+  try {
+    root = &b.Build(data, "", nullptr);
+    if (parent) root->transform().SetParent(parent, false);
+  } catch (...) {
+    b.Abort();
+    throw;
+  }
+  return Finish(*this, b, *root);
+}
+
+void Container::CreateEagerSingles() {
+  for (auto& make : eager_) make();
+  eager_.clear();
+}
+
+void Container::TickAll() {
+  for (size_t i = 0; i < tickables_.size(); ++i) {
+    try {
+      tickables_[i]->Tick();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Tick: ") + e.what());
+    }
+  }
+}
+
+void Container::LateTickAll() {
+  for (size_t i = 0; i < lateTickables_.size(); ++i) {
+    try {
+      lateTickables_[i]->LateTick();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("LateTick: ") + e.what());
+    }
+  }
+}
+
+}  // namespace engine::inject

@@ -1,0 +1,135 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Project.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class TypeRegistry;
+class AssetDatabase;
+
+/// A part of the engine that plugs into the frame (input, physics, queries,
+/// rendering). Called in the order the systems were added.
+class IEngineSystem {
+ public:
+  virtual ~IEngineSystem() = default;
+  /// Start of the frame, before fixed steps: input is gathered here.
+  virtual void BeginFrame() {}
+  /// Each fixed step, after FixedUpdate and the fixed-step streams.
+  virtual void FixedStep() {}
+  /// After LateUpdate and the after-frame ticks.
+  virtual void Render() {}
+};
+
+/// Owns the open scenes and runs the frame loop:
+/// input → fixed steps (FixedUpdate, fixed streams, systems) → Update,
+/// ticked services, timers and frame streams → LateUpdate, after-frame
+/// ticks and streams → render → end of frame (destroyed objects freed).
+/// One runtime is current at a time; objects and components find it there.
+class Runtime {
+ public:
+  struct Options {
+    std::string assetsRoot;          ///< folder holding project.json
+    std::unique_ptr<IClock> clock;   ///< a virtual clock when null
+    float maximumDeltaTime = 1.f / 3.f;
+  };
+
+  explicit Runtime(Options options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  /// The runtime created last and still alive; throws when there is none.
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  const Project& project() const { return project_; }
+  TypeRegistry& types() { return *types_; }
+  AssetDatabase& assets() { return *assets_; }
+  const std::string& assetsRoot() const { return assetsRoot_; }
+
+  /// The scene new objects go to: the last one loaded.
+  Scene& ActiveScene();
+  bool HasActiveScene() const { return !scenes_.empty(); }
+  /// An empty scene made in code (tests, tools); it becomes the active scene.
+  Scene& CreateScene(const std::string& name);
+  /// Loads a scene file now, replacing every open scene: objects are built
+  /// held, installers run, eager singles are made, every component is
+  /// injected, then Awake/OnEnable run. Throws on a bad file (nothing stays
+  /// half-loaded).
+  Scene& LoadSceneNow(int buildIndex);
+  /// Requests a load by build index; it happens at the start of the next frame.
+  void LoadSceneAsync(int buildIndex);
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+
+  void AddSystem(IEngineSystem& system) { systems_.push_back(&system); }
+  void RemoveSystem(IEngineSystem& system);
+
+  /// Runs one frame with the clock's delta.
+  void RunFrame();
+  void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+  }
+
+  /// Application settings the game sets at start.
+  int targetFrameRate = -1;
+  int vSyncCount = 0;
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  /// Runs when the program is about to quit or loses focus (stores flush here).
+  void OnApplicationPause(std::function<void()> callback) { pauseCallbacks_.push_back(std::move(callback)); }
+  void NotifyApplicationPause();
+
+  /// Runs a callback, logging an exception with its text instead of letting
+  /// it leave the frame (as the engine does for every component callback).
+  template <class F>
+  static void Guard(const Component* source, const char* what, F&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      LogCallbackException(source, what, e);
+    }
+  }
+  static void LogCallbackException(const Component* source, const char* what, const std::exception& e);
+
+  // Internal bookkeeping used by GameObject and Component.
+  void RegisterComponent(Component& c);
+  void UnregisterComponent(Component& c);
+  void QueueStart(Component& c);
+  void NoteDestroyed() { pendingFree_ = true; }
+
+ private:
+  void RunStarts();
+  void EndOfFrame();
+  void UnloadAll();
+  Scene& BuildScene(int buildIndex);
+
+  Project project_;
+  std::string assetsRoot_;
+  std::unique_ptr<IClock> clock_;
+  float maximumDeltaTime_;
+  std::unique_ptr<TypeRegistry> types_;
+  std::unique_ptr<AssetDatabase> assets_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<Component*> updateList_;
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> startBatch_;
+  std::vector<IEngineSystem*> systems_;
+  std::vector<std::function<void()>> pauseCallbacks_;
+  double fixedAccumulator_ = 0;
+  int pendingLoad_ = -1;
+  bool pendingFree_ = false;
+  bool quitRequested_ = false;
+  bool compactUpdateList_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+/// Process-wide facts about the running program that services read.
+class Application {
+ public:
+  /// Folder for player data (the store's database file, preferences).
+  static const std::string& persistentDataPath() { return dataPath_; }
+  static void setPersistentDataPath(std::string path) { dataPath_ = std::move(path); }
+  /// The default player-data folder: $XDG_DATA_HOME/antwall, else ~/.local/share/antwall.
+  static std::string DefaultDataPath();
+
+ private:
+  static inline std::string dataPath_ = ".";
+};
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/rx/Disposable.h"
+#include "engine/rx/FrameScheduler.h"
+#include "engine/rx/Observer.h"
+#include "engine/rx/Unit.h"
+#include "engine/rx/detail/Sink.h"
+
+namespace engine::rx {
+
+template <class T>
+class Observable;
+
+namespace detail {
+
+/// What an `Observable` handle points at.
+template <class T>
+class Source {
+ public:
+  virtual ~Source() = default;
+  virtual Disposable Subscribe(Observer<T> observer) const = 0;
+};
+
+template <class T, class F>
+class FunctionSource final : public Source<T> {
+ public:
+  explicit FunctionSource(F subscribe) : subscribe_(std::move(subscribe)) {}
+  Disposable Subscribe(Observer<T> observer) const override { return subscribe_(std::move(observer)); }
+
+ private:
+  F subscribe_;
+};
+
+/// Sink that also owns pending scheduled deliveries (Delay, DelayFrame).
+template <class T>
+class DelaySink final : public Sink<T> {
+ public:
+  using Sink<T>::Sink;
+
+  void Schedule(Disposable task) {
+    if (this->IsDisposed()) {
+      task.Dispose();
+      return;
+    }
+    pending_.push_back(std::move(task));
+  }
+  /// Called by a delivery that just ran: its task and any dropped ones read disposed.
+  void DropDone() {
+    while (!pending_.empty() && pending_.front().IsDisposed()) pending_.pop_front();
+  }
+
+ protected:
+  void OnEnd() override {
+    std::deque<Disposable> pending = std::move(pending_);
+    pending_.clear();
+    for (const auto& task : pending) task.Dispose();
+  }
+
+ private:
+  std::deque<Disposable> pending_;
+};
+
+}  // namespace detail
+
+/// A copyable handle to a stream of T. Copies share the source; two handles
+/// compare equal when they share it. The empty (default) handle never emits:
+/// subscribing to it does nothing and returns an empty `Disposable`, and its
+/// operators return empty handles.
+///
+/// Delivery is synchronous on the caller's thread (the main thread). An
+/// exception thrown by a handler leaves through whoever pushed the value.
+template <class T>
+class Observable {
+ public:
+  using ValueType = T;
+
+  Observable() = default;
+
+  /// A stream whose `subscribe(Observer<T>)` runs once per subscription and
+  /// returns what ends it.
+  template <class F>
+  static Observable Create(F subscribe) {
+    return Observable(std::make_shared<detail::FunctionSource<T, F>>(std::move(subscribe)));
+  }
+
+  /// Starts a subscription: `onNext` for each value, `onCompleted` once when
+  /// the stream ends (never after the returned handle is disposed).
+  Disposable Subscribe(std::function<void(const T&)> onNext, std::function<void()> onCompleted = {}) const {
+    return Subscribe(Observer<T>{std::move(onNext), std::move(onCompleted)});
+  }
+  /// Same, with both handlers in one observer.
+  Disposable Subscribe(Observer<T> observer) const {
+    if (!source_) return Disposable();
+    return source_->Subscribe(std::move(observer));
+  }
+
+  /// True for the default handle, which never emits.
+  bool IsEmpty() const { return !source_; }
+  friend bool operator==(const Observable& a, const Observable& b) { return a.source_ == b.source_; }
+
+  /// Values for which `predicate` is true.
+  Observable Where(std::function<bool(const T&)> predicate) const {
+    return Lift<T>([predicate](const std::shared_ptr<detail::Sink<T>>& sink) {
+      return Observer<T>{[sink, predicate](const T& v) {
+                           if (predicate(v)) sink->Next(v);
+                         },
+                         [sink] { sink->Complete(); }};
+    });
+  }
+
+  /// Each value mapped through `selector`; the result type is deduced.
+  template <class F>
+  auto Select(F selector) const -> Observable<std::decay_t<std::invoke_result_t<F&, const T&>>> {
+    using R = std::decay_t<std::invoke_result_t<F&, const T&>>;
+    static_assert(!std::is_void_v<R>, "Select needs a selector that returns a value");
+    return Lift<R>([selector](const std::shared_ptr<detail::Sink<R>>& sink) {
+      return Observer<T>{[sink, selector](const T& v) mutable { sink->Next(selector(v)); },
+                         [sink] { sink->Complete(); }};
+    });
+  }
+
+  /// The first `count` values, then completes and ends the upstream
+  /// subscription; `count` <= 0 completes at once.
+  Observable Take(int count) const {
+    if (!source_) return Observable();
+    if (count <= 0) {
+      return Create([](Observer<T> o) {
+        auto sink = std::make_shared<detail::Sink<T>>(std::move(o));
+        sink->Complete();
+        return Disposable(sink);
+      });
+    }
+    return Lift<T>([count](const std::shared_ptr<detail::Sink<T>>& sink) {
+      return Observer<T>{[sink, left = count](const T& v) mutable {
+                           if (left <= 0) return;
+                           --left;
+                           sink->Next(v);
+                           if (left == 0) sink->Complete();
+                         },
+                         [sink] { sink->Complete(); }};
+    });
+  }
+
+  /// Every value after the first `count`.
+  Observable Skip(int count) const {
+    return Lift<T>([count](const std::shared_ptr<detail::Sink<T>>& sink) {
+      return Observer<T>{[sink, left = count](const T& v) mutable {
+                           if (left > 0) {
+                             --left;
+                             return;
+                           }
+                           sink->Next(v);
+                         },
+                         [sink] { sink->Complete(); }};
+    });
+  }
+
+  /// The first value, then completes (an upstream that ends first just completes).
+  Observable First() const { return Take(1); }
+  /// The first value matching `predicate`, then completes.
+  Observable First(std::function<bool(const T&)> predicate) const { return Where(std::move(predicate)).Take(1); }
+
+  /// Drops a value equal (`==`) to the one passed just before it.
+  Observable DistinctUntilChanged() const {
+    return Lift<T>([](const std::shared_ptr<detail::Sink<T>>& sink) {
+      return Observer<T>{[sink, last = std::optional<T>()](const T& v) mutable {
+                           if (last && *last == v) return;
+                           last = v;
+                           sink->Next(v);
+                         },
+                         [sink] { sink->Complete(); }};
+    });
+  }
+
+  /// Calls `action` with each value before passing it on.
+  Observable Do(std::function<void(const T&)> action) const {
+    return Lift<T>([action](const std::shared_ptr<detail::Sink<T>>& sink) {
+      return Observer<T>{[sink, action](const T& v) {
+                           action(v);
+                           sink->Next(v);
+                         },
+                         [sink] { sink->Complete(); }};
+    });
+  }
+
+  /// A `Unit` per value.
+  Observable<Unit> AsUnit() const {
+    return Select([](const T&) { return Unit{}; });
+  }
+
+  /// Values until `other` emits its first value; then completes and ends
+  /// both subscriptions. `other` ending without a value changes nothing.
+  template <class U>
+  Observable TakeUntil(Observable<U> other) const {
+    if (!source_) return Observable();
+    Observable self = *this;
+    return Create([self, other](Observer<T> o) {
+      auto sink = std::make_shared<detail::Sink<T>>(std::move(o));
+      sink->AttachOther(other.Subscribe([sink](const U&) { sink->Complete(); }));
+      if (!sink->IsDisposed()) {
+        sink->Attach(self.Subscribe([sink](const T& v) { sink->Next(v); }, [sink] { sink->Complete(); }));
+      }
+      return Disposable(sink);
+    });
+  }
+
+  /// Each value (and the end) `frames` frames later, in the update pass;
+  /// 0 means later in this frame's update pass when it is still to come,
+  /// else in the next.
+  Observable DelayFrame(int frames) const {
+    return LiftDelayed([frames](std::function<void()> deliver) {
+      return FrameScheduler::Current().ScheduleFrames(frames, std::move(deliver));
+    });
+  }
+
+  /// Each value (and the end) `seconds` later on the engine clock, in the
+  /// update pass.
+  Observable Delay(double seconds) const {
+    return LiftDelayed([seconds](std::function<void()> deliver) {
+      return FrameScheduler::Current().ScheduleAfter(seconds, std::move(deliver));
+    });
+  }
+
+ private:
+  template <class U>
+  friend class Observable;
+
+  explicit Observable(std::shared_ptr<const detail::Source<T>> source) : source_(std::move(source)) {}
+
+  /// A stream of R whose subscription is a `Sink<R>` fed by the observer
+  /// that `makeUpstream(sink)` returns for this stream.
+  template <class R, class MakeUpstream>
+  Observable<R> Lift(MakeUpstream makeUpstream) const {
+    if (!source_) return Observable<R>();
+    Observable self = *this;
+    return Observable<R>::Create([self, makeUpstream](Observer<R> o) {
+      auto sink = std::make_shared<detail::Sink<R>>(std::move(o));
+      sink->Attach(self.Subscribe(makeUpstream(sink)));
+      return Disposable(sink);
+    });
+  }
+
+  template <class ScheduleFn>
+  Observable LiftDelayed(ScheduleFn schedule) const {
+    if (!source_) return Observable();
+    Observable self = *this;
+    return Create([self, schedule](Observer<T> o) {
+      auto sink = std::make_shared<detail::DelaySink<T>>(std::move(o));
+      sink->Attach(self.Subscribe(
+          [sink, schedule](const T& v) {
+            sink->Schedule(schedule([sink, v] {
+              sink->DropDone();
+              sink->Next(v);
+            }));
+          },
+          [sink, schedule] { sink->Schedule(schedule([sink] { sink->Complete(); })); }));
+      return Disposable(sink);
+    });
+  }
+
+  std::shared_ptr<const detail::Source<T>> source_;
+};
+
+}  // namespace engine::rx

@@ -1,0 +1,170 @@
+#include "engine/scene/GameObject.h"
+
+#include <utility>
+
+#include "engine/loop/Runtime.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name, bool rectTransform) : scene_(&scene), name_(std::move(name)) {
+  std::unique_ptr<Transform> t;
+  if (rectTransform) {
+    t = std::make_unique<RectTransform>();
+    t->type_ = typeid(RectTransform);
+  } else {
+    t = std::make_unique<Transform>();
+    t->type_ = typeid(Transform);
+  }
+  t->go_ = this;
+  transform_ = t.get();
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name, Transform* parent, bool rectTransform) {
+  Scene& scene = parent ? parent->gameObject().scene() : Runtime::Current().ActiveScene();
+  return scene.CreateObject(std::move(name), parent, rectTransform);
+}
+
+GameObject* GameObject::ParentObject() const {
+  Transform* p = transform_->parent();
+  return p ? &p->gameObject() : nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type, Component::InjectFn injector,
+                        bool deliver) {
+  if (!IsAlive()) throw InvalidOperationException("cannot add a component to a destroyed object");
+  c->go_ = this;
+  c->type_ = type;
+  c->injector_ = injector;
+  Runtime::Current().RegisterComponent(*c);
+  components_.push_back(std::move(c));
+  if (deliver) SyncLifecycle();
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  RefreshActivity();
+}
+
+void GameObject::RefreshActivity() {
+  // Flags first for the whole subtree, so callbacks see a consistent tree.
+  struct Local {
+    static void Compute(GameObject& g) {
+      GameObject* p = g.ParentObject();
+      g.activeInHierarchy_ = g.IsAlive() && g.activeSelf_ && (p ? p->activeInHierarchy_ : true);
+      for (Transform* c : g.transform_->children()) Compute(c->gameObject());
+    }
+  };
+  Local::Compute(*this);
+  SyncLifecycle();
+}
+
+bool GameObject::IsHeld() const {
+  for (const GameObject* g = this; g; g = g->ParentObject())
+    if (g->held_) return true;
+  return false;
+}
+
+void GameObject::ReleaseLifecycle() {
+  held_ = false;
+  SyncLifecycle();
+}
+
+void GameObject::SyncLifecycle() {
+  if (!IsAlive() || IsHeld()) return;
+  Runtime& rt = Runtime::Current();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (!c->IsAlive() || c->isTransform_) continue;
+    if (activeInHierarchy_ && !c->awoken_) {
+      c->awoken_ = true;
+      Runtime::Guard(c, "Awake", [c] { c->Awake(); });
+      if (!c->IsAlive() || !IsAlive()) continue;
+    }
+    bool want = activeInHierarchy_ && c->enabled_;
+    if (want && !c->enableDelivered_) {
+      c->enableDelivered_ = true;
+      Runtime::Guard(c, "OnEnable", [c] { c->OnEnable(); });
+      if (c->IsAlive() && !c->started_) rt.QueueStart(*c);
+    } else if (!want && c->enableDelivered_) {
+      c->enableDelivered_ = false;
+      Runtime::Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+  }
+  if (!IsAlive()) return;
+  // Children may change during callbacks: walk a copy.
+  std::vector<Transform*> children = transform_->children();
+  for (Transform* child : children)
+    if (child->IsAlive()) child->gameObject().SyncLifecycle();
+}
+
+void GameObject::MarkDestroyed() {
+  if (!IsAlive() || destroying_) return;
+  destroying_ = true;
+  Runtime& rt = Runtime::Current();
+  bool wasActive = activeInHierarchy_;
+  activeInHierarchy_ = false;
+  if (wasActive && !IsHeld()) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (c->IsAlive() && c->enableDelivered_) {
+        c->enableDelivered_ = false;
+        Runtime::Guard(c, "OnDisable", [c] { c->OnDisable(); });
+      }
+    }
+  }
+  std::vector<Transform*> children = transform_->children();
+  for (Transform* child : children) child->gameObject().MarkDestroyed();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (!c->IsAlive()) continue;
+    if (c->awoken_) Runtime::Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+    c->MarkDead();
+    rt.UnregisterComponent(*c);
+  }
+  auto callbacks = std::move(onDestroyed_);
+  onDestroyed_.clear();
+  for (auto& cb : callbacks) Runtime::Guard(nullptr, "OnDestroyed", cb);
+  MarkDead();
+  rt.NoteDestroyed();
+}
+
+void GameObject::OnDestroyed(std::function<void()> callback) {
+  if (!IsAlive()) {
+    callback();
+    return;
+  }
+  onDestroyed_.push_back(std::move(callback));
+}
+
+void Destroy(GameObject& go) {
+  if (!go.IsAlive() || go.destroying_) return;
+  go.MarkDestroyed();
+  go.transform_->DetachFromParent();
+}
+
+void Destroy(GameObject* go) {
+  if (go) Destroy(*go);
+}
+
+void Destroy(Component& c) {
+  if (!c.IsAlive()) return;
+  if (c.isTransform_) throw InvalidOperationException("a Transform cannot be destroyed; destroy its object");
+  Runtime& rt = Runtime::Current();
+  Component* p = &c;
+  if (c.enableDelivered_) {
+    c.enableDelivered_ = false;
+    Runtime::Guard(p, "OnDisable", [p] { p->OnDisable(); });
+  }
+  if (!c.IsAlive()) return;
+  if (c.awoken_) Runtime::Guard(p, "OnDestroy", [p] { p->OnDestroy(); });
+  c.MarkDead();
+  rt.UnregisterComponent(c);
+  rt.NoteDestroyed();
+}
+
+}  // namespace engine
