@@ -23,7 +23,8 @@ constexpr std::int64_t kHashKey = 7349213307420541947LL;
 class BenchFolder {
  public:
   BenchFolder()
-      : path_(std::filesystem::temp_directory_path() / ("antwall-bench-store." + std::to_string(::getpid()))) {
+      : path_(std::filesystem::temp_directory_path() /
+              ("antwall-bench-store." + std::to_string(::getpid()))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -43,11 +43,14 @@ class SimpleGrid final : public ISimpleGrid<T> {
 
   bool IsOutBound(int x, int y) const override { return !IsInBound(x, y); }
   bool IsOutBound(int index) const override { return index >= _maxIndex; }
-  bool IsInBound(int x, int y) const override { return x >= 0 && y >= 0 && x <= _width - 1 && y <= _height - 1; }
+  bool IsInBound(int x, int y) const override {
+    return x >= 0 && y >= 0 && x <= _width - 1 && y <= _height - 1;
+  }
 
   int GetIndex(int i, int i1) const override {
     // Far-off coordinates wrap instead of overflowing; the index check of Get/Put catches them.
-    const auto index = static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(i1) * static_cast<std::uint32_t>(_width);
+    const auto index =
+        static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(i1) * static_cast<std::uint32_t>(_width);
     return static_cast<int>(index);
   }
 

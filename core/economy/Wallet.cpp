@@ -26,7 +26,8 @@ std::vector<std::unique_ptr<::Quenvar::SDK::IDao<int>>> Wallet::OptimizeDao(std:
   if (largest < 0) throw engine::IndexOutOfRangeException("wallet currency " + std::to_string(largest));
   std::vector<std::unique_ptr<::Quenvar::SDK::IDao<int>>> daos(static_cast<std::size_t>(largest) + 1);
   for (auto& [currency, dao] : pairs) {
-    if (static_cast<int>(currency) < 0) throw engine::IndexOutOfRangeException("wallet currency " + Name(currency));
+    if (static_cast<int>(currency) < 0)
+      throw engine::IndexOutOfRangeException("wallet currency " + Name(currency));
     daos[static_cast<std::size_t>(currency)] = std::move(dao);
   }
   return daos;

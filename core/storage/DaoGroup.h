@@ -23,14 +23,18 @@ class DaoGroup final : public IDaoGroup<T, K> {
   /// `doc` must outlive the accessor; keyTransform may be empty.
   DaoGroup(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& doc, std::string rootKey, T defaultVal,
            KeyTransform keyTransform = {})
-      : _doc(doc), _defaultVal(std::move(defaultVal)), _rootKey(std::move(rootKey)),
+      : _doc(doc),
+        _defaultVal(std::move(defaultVal)),
+        _rootKey(std::move(rootKey)),
         _keyTransform(std::move(keyTransform)) {}
 
   T Get(const K& key) override { return _doc.Get<T>(AbsKey(key), _defaultVal); }
   void Set(const K& key, const T& data) override { _doc.Set<T>(AbsKey(key), data); }
 
  private:
-  std::string AbsKey(const K& key) const { return _rootKey + "." + (_keyTransform ? _keyTransform(key) : Text(key)); }
+  std::string AbsKey(const K& key) const {
+    return _rootKey + "." + (_keyTransform ? _keyTransform(key) : Text(key));
+  }
 
   static std::string Text(const K& key) {
     if constexpr (std::is_enum_v<K>) {
@@ -40,7 +44,8 @@ class DaoGroup final : public IDaoGroup<T, K> {
       const auto r = std::to_chars(buffer, buffer + sizeof buffer, key);
       return std::string(buffer, r.ptr);
     } else {
-      static_assert(std::is_convertible_v<const K&, std::string>, "give DaoGroup a key transform for this key type");
+      static_assert(std::is_convertible_v<const K&, std::string>,
+                    "give DaoGroup a key transform for this key type");
       return std::string(key);
     }
   }

@@ -56,8 +56,9 @@ SqlRow ReadRow(const SQLite::Statement& statement) {
       value = column.getDouble();
     } else if (column.isText() || column.isBlob()) {
       const int bytes = column.getBytes();
-      value = bytes > 0 ? std::string(static_cast<const char*>(column.getBlob()), static_cast<std::size_t>(bytes))
-                        : std::string();
+      value = bytes > 0
+                  ? std::string(static_cast<const char*>(column.getBlob()), static_cast<std::size_t>(bytes))
+                  : std::string();
     }
     row.columns.push_back({statement.getColumnName(i), std::move(value)});
   }
@@ -79,7 +80,8 @@ struct SqlDatabase::Impl {
   SQLite::Statement& Prepare(std::string_view sql) {
     auto it = statements.find(sql);
     if (it == statements.end())
-      it = statements.emplace(std::string(sql), std::make_unique<SQLite::Statement>(db, std::string(sql))).first;
+      it = statements.emplace(std::string(sql), std::make_unique<SQLite::Statement>(db, std::string(sql)))
+               .first;
     SQLite::Statement& statement = *it->second;
     statement.reset();
     statement.clearBindings();
@@ -106,7 +108,8 @@ struct ResetOnExit {
 };
 
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view sql, const std::exception& e) {
-  throw SqlDatabaseException("database \"" + file.string() + "\": " + e.what() + " (in: " + std::string(sql) + ")");
+  throw SqlDatabaseException("database \"" + file.string() + "\": " + e.what() + " (in: " + std::string(sql) +
+                             ")");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "core/common/SimpleGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
+#include "core/common/SimpleGrid.h"
 #include "engine/Exceptions.h"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "core/economy/Wallet.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <memory>
 #include <vector>
 
+#include "core/economy/Wallet.h"
 #include "core/storage/Dao.h"
 #include "core/storage/FakeDao.h"
 #include "core/storage/MemoryDocumentDB.h"
@@ -57,8 +56,8 @@ TEST(WalletTest, SpendRefusesWhenTheBalanceWouldFallBelowZero) {
       {10, 10, true, 0},
       {9, 10, false, 9},
       {5, -3, true, 8},
-      {INT_MAX - 1, -10, true, INT_MAX},      // saturates instead of wrapping
-      {-5, INT_MAX, false, -5},               // wraps to positive in 32 bits; refused here
+      {INT_MAX - 1, -10, true, INT_MAX},  // saturates instead of wrapping
+      {-5, INT_MAX, false, -5},           // wraps to positive in 32 bits; refused here
       {INT_MIN, INT_MIN, true, 0},
       {0, INT_MIN, true, INT_MAX},
   };
@@ -78,7 +77,8 @@ TEST(WalletTest, AddAndSetPublishEveryTimeAndAddSaturates) {
     int amount;
     int after;
   };
-  const Case cases[] = {{0, 0, 0}, {2, -5, -3}, {INT_MAX, 1, INT_MAX}, {INT_MIN, -1, INT_MIN}, {INT_MAX, INT_MIN, -1}};
+  const Case cases[] = {
+      {0, 0, 0}, {2, -5, -3}, {INT_MAX, 1, INT_MAX}, {INT_MIN, -1, INT_MIN}, {INT_MAX, INT_MIN, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.balance << " + " << c.amount);
     Wallet wallet(Pairs(0, c.balance));

@@ -1,9 +1,8 @@
-#include "core/storage/Dao.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/storage/Dao.h"
 #include "core/storage/DaoFactory.h"
 #include "core/storage/DaoGroup.h"
 #include "core/storage/DaoPrefix.h"
@@ -83,7 +82,8 @@ TEST(DaoGroupTest, KeysAreRootPointKeyTextOrTheTransformsResult) {
   steps.Set(Step::Completed, true);
   EXPECT_TRUE(db.Contain("tab.100"));
 
-  DaoGroup<std::int32_t, int> transformed(db, "R", 0, [](const int& k) { return "k" + std::to_string(k * 2); });
+  DaoGroup<std::int32_t, int> transformed(db, "R", 0,
+                                          [](const int& k) { return "k" + std::to_string(k * 2); });
   transformed.Set(3, 11);
   EXPECT_EQ(db.Get<std::int32_t>("R.k6", 0), 11);
   EXPECT_EQ(transformed.Get(3), 11);

@@ -1,5 +1,3 @@
-#include "core/storage/DocumentDB.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/storage/DocumentDB.h"
 #include "core/storage/DocumentHash.h"
 #include "core/storage/SQLRawString.h"
 #include "core/storage/StoreFixture.h"
@@ -33,7 +32,8 @@ std::vector<KindCase> KindCases() {
        [](DB& s) { EXPECT_EQ(s.Get<std::int32_t>("int", 0), -42); }},
       {"long", [](DB& s) { s.Set<std::int64_t>("long", 1099511627776LL); }, "1099511627776",
        [](DB& s) { EXPECT_EQ(s.Get<std::int64_t>("long", 0), 1099511627776LL); }},
-      {"float", [](DB& s) { s.Set("float", 0.1f); }, "0.1", [](DB& s) { EXPECT_EQ(s.Get("float", 0.f), 0.1f); }},
+      {"float", [](DB& s) { s.Set("float", 0.1f); }, "0.1",
+       [](DB& s) { EXPECT_EQ(s.Get("float", 0.f), 0.1f); }},
       {"float.neg", [](DB& s) { s.Set("float.neg", -2.5e-7f); }, "-2.5e-07",
        [](DB& s) { EXPECT_EQ(s.Get("float.neg", 0.f), -2.5e-7f); }},
       {"bool.true", [](DB& s) { s.Set("bool.true", true); }, "1",
@@ -45,8 +45,14 @@ std::vector<KindCase> KindCases() {
        [](DB& s) { EXPECT_EQ(s.Get<std::string>("string", ""), "fourmi \xC3\xA9\xF0\x9F\x90\x9C"); }},
       {"enum", [](DB& s) { s.Set("enum", Step::Completed); }, "100",
        [](DB& s) { EXPECT_EQ(s.Get("enum", Step::Draw), Step::Completed); }},
-      {"record", [](DB& s) { s.Set("record", Sample{3, "ant"}); }, R"({"level":3,"name":"ant"})",
-       [](DB& s) { EXPECT_EQ(s.Get("record", Sample{}), (Sample{3, "ant"})); }},
+      {"record",
+       [](DB& s) {
+         s.Set("record", Sample{3, "ant"});
+       },
+       R"({"level":3,"name":"ant"})",
+       [](DB& s) {
+         EXPECT_EQ(s.Get("record", Sample{}), (Sample{3, "ant"}));
+       }},
       {"it's \"quoted\"; DROP TABLE Document; --",
        [](DB& s) { s.Set<std::int32_t>("it's \"quoted\"; DROP TABLE Document; --", 7); }, "7",
        [](DB& s) { EXPECT_EQ(s.Get<std::int32_t>("it's \"quoted\"; DROP TABLE Document; --", 0), 7); }},
@@ -144,9 +150,11 @@ TEST_F(DocumentDBTest, VerifiedTextThatDoesNotParseReadsAsDefault) {
     const char* key;
     const char* text;
   };
-  const BadText rows[] = {{"int.word", "abc"},     {"int.tail", "12x"},      {"int.big", "99999999999"},
-                          {"long.word", "1e3"},    {"float.comma", "1,5"},   {"float.word", "fast"},
-                          {"enum.word", "\"Goal"}, {"record.json", "{\"level\":"}, {"record.kind", "[1,2]"}};
+  const BadText rows[] = {{"int.word", "abc"},        {"int.tail", "12x"},
+                          {"int.big", "99999999999"}, {"long.word", "1e3"},
+                          {"float.comma", "1,5"},     {"float.word", "fast"},
+                          {"enum.word", "\"Goal"},    {"record.json", "{\"level\":"},
+                          {"record.kind", "[1,2]"}};
   for (const auto& r : rows) raw.Set(r.key, r.text);
 
   EXPECT_EQ(store_->Get<std::int32_t>("int.word", 9), 9);
@@ -174,7 +182,7 @@ TEST_F(DocumentDBTest, EmptyTextReadsDefaultAndBoolIsTrueOnlyForOne) {
 }
 
 TEST_F(DocumentDBTest, FloatsUseAPointUnderADecimalCommaLocale) {
-  const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "it_IT.UTF-8",
+  const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8",  "fr_FR.UTF-8", "fr_FR.utf8",  "it_IT.UTF-8",
                               "es_ES.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8", "pt_BR.UTF-8", "de_DE"};
   const char* chosen = nullptr;
   for (const char* name : candidates) {
@@ -287,13 +295,21 @@ TEST(DocumentHashTest, HashesUtf16UnitsOfKeySeparatorAndData) {
 
   // Characters beyond the BMP count as two surrogate units.
   const Storage::DocumentHash hash(kHashKey);
-  const std::u16string units = u"k\u00e9" + std::u16string(Storage::DocumentHash::kSeparator) + u"\U0001F41C!";
+  const std::u16string units =
+      u"k\u00e9" + std::u16string(Storage::DocumentHash::kSeparator) + u"\U0001F41C!";
   h = static_cast<std::uint64_t>(kHashKey);
   for (char16_t c : units) h = (h + c) * static_cast<std::uint64_t>(kHashKey);
   const Storage::Document doc{"k\xC3\xA9", "\xF0\x9F\x90\x9C!", 0};
   EXPECT_EQ(hash.Get(doc), static_cast<std::int64_t>(h));
   EXPECT_TRUE(hash.Verify(doc, static_cast<std::int64_t>(h)));
   EXPECT_FALSE(hash.Verify(doc, static_cast<std::int64_t>(h + 1)));
+
+  // Bytes that are not UTF-8 (a tampered row, a cut sequence) count as U+FFFD each.
+  h = static_cast<std::uint64_t>(kHashKey);
+  for (char16_t c : u"\uFFFDx\uFFFD\uFFFD" + std::u16string(Storage::DocumentHash::kSeparator)) {
+    h = (h + c) * static_cast<std::uint64_t>(kHashKey);
+  }
+  EXPECT_EQ(hash.Get("\xFFx\xE2\x82", ""), static_cast<std::int64_t>(h));
 }
 
 TEST(SqlDatabaseTest, UnopenableFileThrowsNamingFileAndReason) {

@@ -1,9 +1,8 @@
-#include "core/storage/MemoryDocumentDB.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/storage/MemoryDocumentDB.h"
 #include "core/storage/StoreFixture.h"
 #include "engine/Exceptions.h"
 

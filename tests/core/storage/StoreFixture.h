@@ -63,10 +63,12 @@ class StoreFixture : public ::testing::Test {
   void CountWrites() {
     db_->Execute("CREATE TABLE Writes (key TEXT, data TEXT)");
     db_->Execute(
-        "CREATE TRIGGER count_insert AFTER INSERT ON Document BEGIN INSERT INTO Writes VALUES (new.key, new.data); "
+        "CREATE TRIGGER count_insert AFTER INSERT ON Document BEGIN INSERT INTO Writes VALUES (new.key, "
+        "new.data); "
         "END");
     db_->Execute(
-        "CREATE TRIGGER count_update AFTER UPDATE ON Document BEGIN INSERT INTO Writes VALUES (new.key, new.data); "
+        "CREATE TRIGGER count_update AFTER UPDATE ON Document BEGIN INSERT INTO Writes VALUES (new.key, "
+        "new.data); "
         "END");
   }
   std::int64_t Writes() {
