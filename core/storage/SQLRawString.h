@@ -20,6 +20,7 @@ class SQLRawString final : public ISQLRawString {
   void RemoveAll() override;
   int Count() override;
 
+  /// The statements the table is used through; parameters are always bound.
   static constexpr const char* SQL_BY_KEY = "SELECT * FROM Document WHERE key = ?";
   static constexpr const char* SQL_CHECK_TABLE_EXISTE =
       "SELECT name FROM sqlite_master WHERE type='table' AND name='Document'";
