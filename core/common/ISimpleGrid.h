@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Math.h"
+#include "engine/rx/Observable.h"
 
 namespace Quenvar::SDK {
 
@@ -15,6 +16,10 @@ class ISimpleGrid {
   virtual int Height() const = 0;
   /// Number of cells (Width × Height); valid indexes are [0, MaxIndex).
   virtual int MaxIndex() const = 0;
+  /// The indexes written by Put, filtered to `index`: a subscriber receives
+  /// `index` at once when that cell was the last one written, then on every
+  /// later Put of that cell.
+  virtual engine::rx::Observable<int> Observable(int index) const = 0;
   /// Cell (x, y); throws engine::IndexOutOfRangeException when its index is outside [0, MaxIndex).
   virtual T Get(int x, int y) const = 0;
   /// Writes cell (x, y) and announces it; same index rule as Get.

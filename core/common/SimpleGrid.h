@@ -6,6 +6,7 @@
 
 #include "core/common/ISimpleGrid.h"
 #include "engine/Exceptions.h"
+#include "engine/rx/BehaviorSubject.h"
 
 namespace Quenvar::SDK {
 
@@ -19,24 +20,37 @@ class SimpleGrid final : public ISimpleGrid<T> {
   SimpleGrid(int x, int y, T startVal) : _width(x), _height(y), _maxIndex(CellCount(x, y)) {
     _data.assign(static_cast<std::size_t>(_maxIndex), startVal);
   }
+  // Copies would share the change stream.
+  SimpleGrid(const SimpleGrid&) = delete;
+  SimpleGrid& operator=(const SimpleGrid&) = delete;
 
   int Width() const override { return _width; }
   int Height() const override { return _height; }
   int MaxIndex() const override { return _maxIndex; }
 
+  engine::rx::Observable<int> Observable(int index) const override {
+    return _subject.AsObservable().Where([index](int written) { return written == index; });
+  }
+
   T Get(int x, int y) const override { return Get(GetIndex(x, y)); }
   void Put(int x, int y, T data) override { Put(GetIndex(x, y), std::move(data)); }
 
   T Get(int i) const override { return _data[Checked(i)]; }
-  void Put(int i, T val) override { _data[Checked(i)] = std::move(val); }
+  void Put(int i, T val) override {
+    _data[Checked(i)] = std::move(val);
+    _subject.OnNext(i);
+  }
 
   bool IsOutBound(int x, int y) const override { return !IsInBound(x, y); }
   bool IsOutBound(int index) const override { return index >= _maxIndex; }
-  bool IsInBound(int x, int y) const override { return x >= 0 && y >= 0 && x <= _width - 1 && y <= _height - 1; }
+  bool IsInBound(int x, int y) const override {
+    return x >= 0 && y >= 0 && x <= _width - 1 && y <= _height - 1;
+  }
 
   int GetIndex(int i, int i1) const override {
     // Far-off coordinates wrap instead of overflowing; the index check of Get/Put catches them.
-    const auto index = static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(i1) * static_cast<std::uint32_t>(_width);
+    const auto index =
+        static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(i1) * static_cast<std::uint32_t>(_width);
     return static_cast<int>(index);
   }
 
@@ -77,6 +91,8 @@ class SimpleGrid final : public ISimpleGrid<T> {
   std::size_t Raw(int i, int j) const { return static_cast<std::size_t>(i + j * _width); }
 
   std::vector<T> _data;
+  /// Index of the cell written last; -1 before any Put.
+  engine::rx::BehaviorSubject<int> _subject{-1};
   int _width;
   int _height;
   int _maxIndex;

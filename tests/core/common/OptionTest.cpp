@@ -1,10 +1,9 @@
-#include "core/common/Option.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/common/Option.h"
 #include "engine/Exceptions.h"
 
 namespace {

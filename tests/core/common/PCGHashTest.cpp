@@ -1,11 +1,10 @@
-#include "core/common/PCGHash.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 #include <cstdint>
 
+#include "core/common/PCGHash.h"
 #include "engine/Exceptions.h"
 
 namespace {
@@ -56,7 +55,8 @@ TEST(PCGHashTest, IntRangeIncludesMaxAndHandlesFullSpan) {
   // Seed 1, increment 1 draws 0 then 3837872008.
   PCGHash full(1, 1);
   EXPECT_EQ(full.Range(INT_MIN, INT_MAX), INT_MIN);
-  EXPECT_EQ(full.Range(INT_MIN, INT_MAX), static_cast<int>(static_cast<std::uint32_t>(INT_MIN) + 3837872008u));
+  EXPECT_EQ(full.Range(INT_MIN, INT_MAX),
+            static_cast<int>(static_cast<std::uint32_t>(INT_MIN) + 3837872008u));
 
   PCGHash small(1, 1);
   small.Next();

@@ -1,7 +1,6 @@
-#include "core/common/QvTime.h"
-
 #include <gtest/gtest.h>
 
+#include "core/common/QvTime.h"
 #include "engine/time/Time.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "core/common/SimpleGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
+#include "core/common/SimpleGrid.h"
 #include "engine/Exceptions.h"
 
 namespace {
@@ -58,6 +58,31 @@ TEST(SimpleGridTest, MirrorBothWaysMovesCornerToOpposite) {
 
   grid.Mirror(true, false);
   EXPECT_EQ(grid.Get(0, 1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimpleGridTest, ObservableOfACellReplaysOnlyWhenItWasWrittenLast) {
+  SimpleGrid<int> grid(3, 2, 0);
+  std::vector<int> early;
+  auto earlySub = grid.Observable(5).Subscribe([&](const int& i) { early.push_back(i); });
+  EXPECT_TRUE(early.empty());  // nothing written yet (the stream starts at -1)
+
+  grid.Put(2, 1, 7);
+  grid.Put(5, 7);  // an unchanged value is announced too
+  EXPECT_EQ(early, (std::vector<int>{5, 5}));
+
+  std::vector<int> late5, late4;
+  auto sub5 = grid.Observable(5).Subscribe([&](const int& i) { late5.push_back(i); });
+  auto sub4 = grid.Observable(4).Subscribe([&](const int& i) { late4.push_back(i); });
+  EXPECT_EQ(late5, std::vector<int>{5});
+  EXPECT_TRUE(late4.empty());
+
+  grid.Mirror(true, true);  // mirroring announces nothing
+  EXPECT_EQ(late5, std::vector<int>{5});
+  for (auto* s : {&earlySub, &sub5, &sub4}) s->Dispose();
 }
 
 }  // namespace
