@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "BuildSettings.h"
+#include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Application.h"
@@ -94,6 +95,7 @@ int Run(const Args& args) {
     events = std::make_unique<Quenvar::Game::EventLog>(args.events);
     runtime.AddSceneStartHook([&events](engine::Scene& scene) {
       if (auto* bus = scene.container().TryResolve<Quenvar::SDK::ISignal>()) events->AttachBus(*bus);
+      if (auto* wallet = scene.container().TryResolve<Quenvar::SDK::IWallet>()) events->AttachWallet(*wallet);
     });
   }
 

@@ -59,6 +59,13 @@ class Container {
     Keep(std::move(obj));
     return BindInstance<Cs...>(ref);
   }
+  /// Keeps an object alive as long as the container, without binding it.
+  template <class T>
+  T& Own(std::unique_ptr<T> obj) {
+    T& ref = *obj;
+    Keep(std::move(obj));
+    return ref;
+  }
   /// One Impl shared by every contract in Cs (Impl itself when empty),
   /// created on the first request; an eager single is also created by
   /// `CreateEagerSingles` after the installers ran.

@@ -67,8 +67,17 @@ void Runtime::LogCallbackException(const Component* source, const char* what, co
   Log::Error(who + " " + what + ": " + e.what());
 }
 
+rx::Disposable Runtime::OnApplicationPause(std::function<void()> callback) {
+  std::int64_t id = nextPauseId_++;
+  pauseCallbacks_.emplace_back(id, std::move(callback));
+  return rx::Disposable::Create([this, id] {
+    std::erase_if(pauseCallbacks_, [id](const auto& entry) { return entry.first == id; });
+  });
+}
+
 void Runtime::NotifyApplicationPause() {
-  for (auto& cb : pauseCallbacks_) Guard(nullptr, "OnApplicationPause", cb);
+  auto callbacks = pauseCallbacks_;  // a callback may end its own registration
+  for (auto& [id, cb] : callbacks) Guard(nullptr, "OnApplicationPause", cb);
 }
 
 void Runtime::RegisterComponent(Component& c) {

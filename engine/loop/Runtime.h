@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/loop/Project.h"
+#include "engine/rx/Disposable.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -88,8 +89,9 @@ class Runtime {
   int vSyncCount = 0;
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
-  /// Runs when the program is about to quit or loses focus (stores flush here).
-  void OnApplicationPause(std::function<void()> callback) { pauseCallbacks_.push_back(std::move(callback)); }
+  /// Runs when the program is about to quit or loses focus (stores flush
+  /// here) until the returned subscription ends.
+  rx::Disposable OnApplicationPause(std::function<void()> callback);
   void NotifyApplicationPause();
 
   /// Runs a callback, logging an exception with its text instead of letting
@@ -127,7 +129,8 @@ class Runtime {
   std::vector<Component*> startQueue_;
   std::vector<Component*> startBatch_;
   std::vector<IEngineSystem*> systems_;
-  std::vector<std::function<void()>> pauseCallbacks_;
+  std::vector<std::pair<std::int64_t, std::function<void()>>> pauseCallbacks_;
+  std::int64_t nextPauseId_ = 0;
   std::vector<std::function<void(Scene&)>> sceneHooks_;
   double fixedAccumulator_ = 0;
   int pendingLoad_ = -1;

@@ -1,9 +1,15 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "engine/assets/FieldVisitor.h"
 #include "engine/inject/MonoInstaller.h"
+#include "engine/rx/Disposable.h"
+#include "engine/scene/Handle.h"
+
+namespace Quenvar::SDK::Quenvar::SDK::Storage {
+class DocumentDB;
+class SqlManager;
+}  // namespace Quenvar::SDK::Quenvar::SDK::Storage
 
 namespace Quenvar::Sdk::Common {
 /// A service that can be detached from the platform input.
@@ -20,13 +26,25 @@ namespace Quenvar::Game {
 /// fixed order when the scene starts, before any component is injected.
 class GameInstaller : public engine::inject::MonoInstaller {
  public:
+  /// The scene's database component.
+  engine::Handle<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager> sqlManager;
+
   void Visit(engine::FieldVisitor& v) override;
   void InstallBindings(engine::inject::Container& container) override;
+  /// Keeps what the last frame set: the store is flushed when the scene goes.
+  void OnDestroy() override;
 
   /// Clears every input service bound so far, then empties the list.
   static void ReloadScriptDomainReset();
   /// The clearable input services of the process, in binding order.
   static std::vector<Quenvar::Sdk::Common::IClear*>& ClearList();
+
+ private:
+  void BindDocumentDB(engine::inject::Container& container);
+  void BindWallet(engine::inject::Container& container);
+
+  Quenvar::SDK::Quenvar::SDK::Storage::DocumentDB* _documentDb = nullptr;
+  engine::rx::Disposable _flushOnPause;
 };
 
 }  // namespace Quenvar::Game

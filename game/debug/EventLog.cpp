@@ -2,6 +2,7 @@
 
 #include "core/common/Level.h"
 #include "core/common/LevelSignal.h"
+#include "core/economy/IWallet.h"
 #include "engine/Exceptions.h"
 #include "engine/time/Time.h"
 
@@ -31,6 +32,22 @@ void EventLog::AttachBus(Quenvar::SDK::ISignal& bus) {
     return nlohmann::json{{"Number", l.Number}, {"RestartCount", l.RestartCount}, {"FailCount", l.FailCount},
                           {"IsBoss", l.IsBoss}, {"LoopCount", l.LoopCount}};
   });
+}
+
+}  // namespace Quenvar::Game
+
+namespace Quenvar::Game {
+
+void EventLog::AttachWallet(Quenvar::SDK::IWallet& wallet) {
+  using Quenvar::SDK::WalletCurrency;
+  bool replay = true;
+  subscriptions_.Add(wallet.Observable().Subscribe([this, replay](Quenvar::SDK::IWallet* w) mutable {
+    if (replay) {
+      replay = false;
+      return;
+    }
+    Write("Wallet", {{"Coin", w->Fortune(WalletCurrency::Coin)}, {"Ham", w->Fortune(WalletCurrency::Ham)}});
+  }));
 }
 
 }  // namespace Quenvar::Game

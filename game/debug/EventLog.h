@@ -8,6 +8,10 @@
 #include "core/signal/ISignal.h"
 #include "engine/rx/Disposable.h"
 
+namespace Quenvar::SDK {
+class IWallet;
+}
+
 namespace Quenvar::Game {
 
 /// Writes one JSON line per publication on the game's bus channels (and
@@ -34,6 +38,8 @@ class EventLog {
   }
   /// Records every game channel of this build.
   void AttachBus(Quenvar::SDK::ISignal& bus);
+  /// Records every change of the wallet's balances.
+  void AttachWallet(Quenvar::SDK::IWallet& wallet);
 
  private:
   std::ofstream out_;

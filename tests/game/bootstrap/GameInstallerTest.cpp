@@ -1,0 +1,93 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "core/economy/IWallet.h"
+#include "core/signal/ISignal.h"
+#include "core/storage/DocumentDB.h"
+#include "core/storage/SqlDatabase.h"
+#include "engine/loop/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "game/bootstrap/GameTypes.h"
+#include "support/TempDir.h"
+
+using namespace Quenvar::SDK;
+namespace Storage = ::Quenvar::SDK::Quenvar::SDK::Storage;
+
+namespace {
+
+/// The real game scene over a fresh player-data folder.
+class GameScene {
+ public:
+  explicit GameScene(const std::string& dataDir) {
+    engine::Application::setPersistentDataPath(dataDir);
+    engine::Runtime::Options o;
+    o.assetsRoot = build_settings::kAssetsDir;
+    rt = std::make_unique<engine::Runtime>(std::move(o));
+    ::Quenvar::Game::RegisterGameTypes(rt->types());
+    scene = &rt->LoadSceneNow(1);
+  }
+  template <class T>
+  T& Get() {
+    return scene->container().Resolve<T>();
+  }
+  std::unique_ptr<engine::Runtime> rt;
+  engine::Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST(GameInstaller, FrameRateBusAndStoreAreBoundAtSceneStart) {
+  testsupport::TempDir dir;
+  GameScene game(dir.str());
+  EXPECT_EQ(game.rt->targetFrameRate, 60);
+  EXPECT_EQ(game.rt->vSyncCount, 1);
+  EXPECT_EQ(&game.Get<ISignal>(), &game.Get<ISignal>());
+  EXPECT_EQ(game.Get<IWallet>().Fortune(WalletCurrency::Coin), 0);  // a first run
+}
+
+TEST(GameInstaller, CoinsPersistAcrossRestartsAndWallMaterialNeverReachesTheDisk) {
+  testsupport::TempDir dir;
+  {
+    GameScene game(dir.str());
+    game.Get<IWallet>().Set(WalletCurrency::Coin, 12);
+    game.Get<IWallet>().Set(WalletCurrency::Ham, 7);
+    game.rt->RunFrame();
+  }
+  {
+    Storage::SqlDatabase db(dir.path() / "antwall.db");
+    auto rows = db.Query("SELECT key FROM Document");
+    for (auto& row : rows) EXPECT_NE(std::get<std::string>(*row.Get("key")), "w.ham");
+  }
+  GameScene again(dir.str());
+  EXPECT_EQ(again.Get<IWallet>().Fortune(WalletCurrency::Coin), 12);
+  EXPECT_EQ(again.Get<IWallet>().Fortune(WalletCurrency::Ham), 0);
+}
+
+TEST(GameInstaller, AValueSetAfterTheLastFlushIsKeptOnPauseAndOnSceneEnd) {
+  testsupport::TempDir dir;
+  {
+    GameScene game(dir.str());
+    game.Get<IWallet>().Set(WalletCurrency::Coin, 5);
+    game.rt->NotifyApplicationPause();  // focus loss: no frame ran since the Set
+    Storage::SqlDatabase db(dir.path() / "antwall.db");
+    EXPECT_EQ(db.Query("SELECT key FROM Document WHERE key = ?", {std::string("w.coins")}).size(), 1u);
+    game.Get<IWallet>().Set(WalletCurrency::Coin, 9);  // then the program ends without a frame
+  }
+  GameScene again(dir.str());
+  EXPECT_EQ(again.Get<IWallet>().Fortune(WalletCurrency::Coin), 9);
+}
+
+TEST(GameInstaller, ADatabaseThatCannotBeOpenedStopsStartUpNamingTheFile) {
+  testsupport::TempDir dir;
+  dir.Write("antwall.db", "this is not an SQLite file, it is plain text that is long enough to be read");
+  try {
+    GameScene game(dir.str());
+    FAIL() << "started on a broken database";
+  } catch (const engine::SystemException& e) {
+    EXPECT_NE(std::string(e.what()).find("antwall.db"), std::string::npos) << e.what();
+  }
+}
