@@ -1,6 +1,8 @@
 #include "game/bootstrap/GameTypes.h"
 
 #include "core/common/AsyncLoadingScene.h"
+#include "core/common/LevelGoVisibleFromRenderer.h"
+#include "core/storage/DAOTestInstaller.h"
 #include "core/storage/SqlManager.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/bootstrap/GameInstaller.h"
@@ -11,6 +13,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
       "StartLoad", &Quenvar::Sdk::AsyncLoadingScene::StartLoad);
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");
+  types.RegisterComponent<Quenvar::SDK::LevelGoVisibleFromRenderer>("LevelGoVisibleFromRenderer");
+  types.RegisterComponent<Quenvar::SDK::DAO::Test::DAOTestInstaller>("DAOTestInstaller");
   types.RegisterComponent<GameInstaller>("GameInstaller");
 }
 

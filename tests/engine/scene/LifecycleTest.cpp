@@ -158,3 +158,19 @@ TEST_F(LifecycleTest, TransformParentingKeepsWorldPose) {
   EXPECT_NEAR(c.transform().position().y, 2.f, 1e-5);
   EXPECT_THROW(p.transform().SetParent(&c.transform()), InvalidOperationException);
 }
+
+#include "engine/rx/Subject.h"
+#include "engine/scene/AddTo.h"
+
+TEST_F(LifecycleTest, SubscriptionsTiedToAnObjectEndAtDestroyNotAtDeactivation) {
+  rx::Subject<int> subject;
+  GameObject& go = scene().CreateObject("a");
+  auto& r = go.AddComponent<Recorder>();
+  int seen = 0;
+  AddTo(subject.AsObservable().Subscribe([&](const int&) { ++seen; }), r);
+  go.SetActive(false);
+  subject.OnNext(1);
+  Destroy(go);
+  subject.OnNext(2);
+  EXPECT_EQ(seen, 1);
+}
