@@ -26,14 +26,15 @@ void Container::Inject(Component& c) {
 }
 
 void Container::InjectGameObject(GameObject& go) {
-  // Components first, in their order, then children in hierarchy order.
+  // Bottom up: children (in order) before their parent, so a parent's
+  // Construct finds its children ready; on one object, components in order.
+  std::vector<Transform*> children = go.transform().children();
+  for (Transform* child : children)
+    if (child->IsAlive()) InjectGameObject(child->gameObject());
   for (size_t i = 0; i < go.components().size(); ++i) {
     Component& c = *go.components()[i];
     if (c.IsAlive()) Inject(c);
   }
-  std::vector<Transform*> children = go.transform().children();
-  for (Transform* child : children)
-    if (child->IsAlive()) InjectGameObject(child->gameObject());
 }
 
 namespace {

@@ -140,8 +140,8 @@ class Container {
 
   /// Runs a component's injection unless it already ran.
   void Inject(Component& c);
-  /// Injects every component of the subtree: objects in hierarchy order,
-  /// components in their order on each object.
+  /// Injects every component of the subtree bottom up: an object's children
+  /// (in child order) before the object, its components in their order.
   void InjectGameObject(GameObject& go);
 
   /// Adds a new component to an object, injected before its Awake.

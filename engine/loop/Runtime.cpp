@@ -163,8 +163,7 @@ Scene& Runtime::LoadSceneNow(int buildIndex) {
     for (auto* installer : go->GetComponents<inject::MonoInstaller>()) installer->InstallBindings(container);
   for (auto& hook : sceneHooks_) hook(scene);
   container.CreateEagerSingles();
-  for (GameObject* go : objects)
-    if (go->IsAlive()) container.InjectGameObject(*go);
+  for (GameObject* root : scene.GetRootGameObjects()) container.InjectGameObject(*root);
   for (GameObject* root : scene.GetRootGameObjects()) root->ReleaseLifecycle();
   return scene;
 }

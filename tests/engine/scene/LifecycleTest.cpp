@@ -174,3 +174,17 @@ TEST_F(LifecycleTest, SubscriptionsTiedToAnObjectEndAtDestroyNotAtDeactivation) 
   subject.OnNext(2);
   EXPECT_EQ(seen, 1);
 }
+
+TEST_F(LifecycleTest, InjectionRunsBottomUpAndInComponentOrderOnOneObject) {
+  GameObject& parent = scene().CreateObject("p");
+  parent.SetActive(false);
+  GameObject& child = scene().CreateObject("c", &parent.transform());
+  auto& first = parent.AddComponent<Recorder>();
+  auto& second = parent.AddComponent<Recorder>();
+  auto& kid = child.AddComponent<Recorder>();
+  first.id = "p1";
+  second.id = "p2";
+  kid.id = "c";
+  scene().container().InjectGameObject(parent);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.Construct", "p1.Construct", "p2.Construct"}));
+}
