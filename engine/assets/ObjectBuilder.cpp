@@ -67,7 +67,7 @@ GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& 
   ReadVec(v, "position", p);
   v.Value("rotation", r);
   ReadVec(v, "scale", s);
-  go.transform().setLocalPosition(p);
+  if (!rect) go.transform().setLocalPosition(p);
   go.transform().setLocalRotation(r);
   go.transform().setLocalScale(s);
   if (rect) {
@@ -81,7 +81,12 @@ GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& 
     rv.Value("anchorMin", rt.anchorMin);
     rv.Value("anchorMax", rt.anchorMax);
     rv.Value("pivot", rt.pivot);
-    rv.Value("anchoredPosition", rt.anchoredPosition);
+    Vector2 anchored{0, 0};
+    rv.Value("anchoredPosition", anchored);
+    // A rect object is placed by its anchors; "position" only gives its depth
+    // (and its place when it is a canvas root).
+    rt.setLocalPosition({p.x, p.y, p.z});
+    rt.setAnchoredPosition(anchored);
     rv.Value("sizeDelta", rt.sizeDelta);
   }
 
@@ -206,7 +211,7 @@ struct Saver {
       j["rect"] = {{"anchorMin", {rt->anchorMin.x, rt->anchorMin.y}},
                    {"anchorMax", {rt->anchorMax.x, rt->anchorMax.y}},
                    {"pivot", {rt->pivot.x, rt->pivot.y}},
-                   {"anchoredPosition", {rt->anchoredPosition.x, rt->anchoredPosition.y}},
+                   {"anchoredPosition", {rt->anchoredPosition().x, rt->anchoredPosition().y}},
                    {"sizeDelta", {rt->sizeDelta.x, rt->sizeDelta.y}}};
     }
     nlohmann::json comps = nlohmann::json::array();

@@ -11,11 +11,11 @@ namespace engine {
 Transform::Transform() { isTransform_ = true; }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
 }
 
 void Transform::setPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -31,19 +31,19 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  Vector3 local = localPosition_ + localRotation_ * (localScale_ * p);
+  Vector3 local = localPosition() + localRotation_ * (localScale_ * p);
   return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-  Vector3 v = glm::inverse(localRotation_) * (inParent - localPosition_);
+  Vector3 v = glm::inverse(localRotation_) * (inParent - localPosition());
   auto safe = [](float s) { return s != 0.f ? s : 1.f; };
   return {v.x / safe(localScale_.x), v.y / safe(localScale_.y), v.z / safe(localScale_.z)};
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = glm::translate(Matrix4x4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+  Matrix4x4 local = glm::translate(Matrix4x4(1.f), localPosition()) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4x4(1.f), localScale_);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
@@ -117,6 +117,53 @@ bool Transform::IsChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent_)
     if (t == &other) return true;
   return false;
+}
+
+const RectTransform* RectTransform::ParentRect() const { return dynamic_cast<const RectTransform*>(parent()); }
+
+Vector2 RectTransform::size() const {
+  const RectTransform* p = ParentRect();
+  if (!p) return sizeDelta;
+  return (anchorMax - anchorMin) * p->size() + sizeDelta;
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  const RectTransform* p = ParentRect();
+  Vector2 ps = p->size();
+  Vector2 pmin = -p->pivot * ps;
+  Vector2 amin = pmin + ps * anchorMin;
+  Vector2 amax = pmin + ps * anchorMax;
+  return amin + (amax - amin) * pivot;
+}
+
+Vector3 RectTransform::localPosition() const {
+  if (!ParentRect()) return Transform::localPosition();
+  Vector2 p = AnchorReference() + anchored_;
+  return {p.x, p.y, Transform::localPosition().z};
+}
+
+void RectTransform::setLocalPosition(Vector3 p) {
+  if (!ParentRect()) {
+    Transform::setLocalPosition(p);
+    return;
+  }
+  anchored_ = Vector2(p.x, p.y) - AnchorReference();
+  Transform::setLocalPosition({0, 0, p.z});
+}
+
+Rect RectTransform::rect() const {
+  Vector2 s = size();
+  return {-pivot * s, (Vector2(1, 1) - pivot) * s};
+}
+
+Rect RectTransform::worldRect() const {
+  Vector3 p = position();
+  Vector3 scale = lossyScale();
+  Rect r = rect();
+  Vector2 sc(scale.x, scale.y);
+  Vector2 a = Vector2(p.x, p.y) + r.min * sc;
+  Vector2 b = Vector2(p.x, p.y) + r.max * sc;
+  return {glm::min(a, b), glm::max(a, b)};
 }
 
 }  // namespace engine

@@ -13,8 +13,10 @@ class Transform : public Component {
  public:
   Transform();
 
-  Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vector3 p) { localPosition_ = p; }
+  /// Position relative to the parent (for a RectTransform under another,
+  /// derived from its anchors and anchored position).
+  virtual Vector3 localPosition() const { return localPosition_; }
+  virtual void setLocalPosition(Vector3 p) { localPosition_ = p; }
   Quaternion localRotation() const { return localRotation_; }
   void setLocalRotation(Quaternion q) { localRotation_ = q; }
   Vector3 localScale() const { return localScale_; }
@@ -69,15 +71,43 @@ class Transform : public Component {
   std::vector<Transform*> children_;
 };
 
-/// A transform of the UI canvas: placed by anchors, pivot and size relative
-/// to its parent rectangle.
+/// An axis-aligned rectangle in canvas units.
+struct Rect {
+  Vector2 min{0, 0}, max{0, 0};
+  Vector2 size() const { return max - min; }
+  Vector2 center() const { return (min + max) * 0.5f; }
+  bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+/// A transform of the UI canvas, placed by anchors, pivot and size relative
+/// to its parent rectangle. Under another RectTransform its local position
+/// is its anchor reference point plus `anchoredPosition`; a root one (the
+/// canvas) is placed like a plain transform, its size being `sizeDelta`.
+/// Units are canvas units (the 1080 × 1920 reference), origin bottom left.
 class RectTransform : public Transform {
  public:
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};
-  Vector2 anchoredPosition{0, 0};
   Vector2 sizeDelta{100, 100};
+
+  Vector2 anchoredPosition() const { return anchored_; }
+  void setAnchoredPosition(Vector2 p) { anchored_ = p; }
+
+  Vector3 localPosition() const override;
+  void setLocalPosition(Vector3 p) override;
+
+  /// Width and height before scale.
+  Vector2 size() const;
+  /// The rectangle around the pivot, in local units.
+  Rect rect() const;
+  /// The rectangle in canvas units, with the scale of the hierarchy.
+  Rect worldRect() const;
+
+ private:
+  const RectTransform* ParentRect() const;
+  Vector2 AnchorReference() const;
+  Vector2 anchored_{0, 0};
 };
 
 }  // namespace engine

@@ -188,3 +188,28 @@ TEST_F(LifecycleTest, InjectionRunsBottomUpAndInComponentOrderOnOneObject) {
   scene().container().InjectGameObject(parent);
   EXPECT_EQ(calls, (std::vector<std::string>{"c.Construct", "p1.Construct", "p2.Construct"}));
 }
+
+TEST_F(LifecycleTest, RectTransformsAreLaidOutByAnchorsPivotAndSize) {
+  GameObject& canvas = scene().CreateObject("canvas", nullptr, true);
+  auto& root = static_cast<RectTransform&>(canvas.transform());
+  root.pivot = {0, 0};
+  root.sizeDelta = {1080, 1920};
+  GameObject& panel = scene().CreateObject("panel", &canvas.transform(), true);
+  auto& rt = static_cast<RectTransform&>(panel.transform());
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {1, 0};  // stretched along the bottom edge
+  rt.pivot = {0.5f, 0};
+  rt.sizeDelta = {-80, 200};
+  rt.setAnchoredPosition({0, 40});
+  Rect r = rt.worldRect();
+  EXPECT_FLOAT_EQ(r.min.x, 40);
+  EXPECT_FLOAT_EQ(r.max.x, 1040);
+  EXPECT_FLOAT_EQ(r.min.y, 40);
+  EXPECT_FLOAT_EQ(r.max.y, 240);
+  // Moving in world space moves the anchored position; scale shrinks around the pivot.
+  rt.setPosition({540, 100, 0});
+  EXPECT_FLOAT_EQ(rt.anchoredPosition().y, 100);
+  rt.setLocalScale({0.5f, 0.5f, 1});
+  EXPECT_FLOAT_EQ(rt.worldRect().size().x, 500);
+  EXPECT_FLOAT_EQ(rt.worldRect().min.y, 100);
+}
