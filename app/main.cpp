@@ -15,6 +15,7 @@
 #include "core/signal/ISignal.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "game/bootstrap/GameTypes.h"
@@ -100,9 +101,12 @@ int Run(const Args& args) {
   }
 
   std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::RenderSystem> renderer;
   if (!args.headless) {
     window = std::make_unique<engine::Window>(runtime, "Antwall", 540, 960);
     runtime.AddSystem(*window);
+    renderer = std::make_unique<engine::RenderSystem>(*window);
+    runtime.AddSystem(*renderer);
   }
 
   runtime.LoadSceneNow(0);

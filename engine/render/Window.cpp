@@ -1,15 +1,10 @@
 #include "engine/render/Window.h"
 
-#include <SDL.h>
+#include "engine/render/WindowImpl.h"
 
 #include "engine/Exceptions.h"
 
 namespace engine {
-
-struct Window::Impl {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-};
 
 Window::Window(Runtime& runtime, const std::string& title, int width, int height)
     : impl_(std::make_unique<Impl>()), runtime_(runtime), width_(width), height_(height) {
@@ -38,13 +33,6 @@ void Window::BeginFrame() {
       runtime_.NotifyApplicationPause();
     }
   }
-}
-
-void Window::Render() {
-  auto c = [](float v) { return static_cast<Uint8>(v * 255.f + 0.5f); };
-  SDL_SetRenderDrawColor(impl_->renderer, c(clearColor.r), c(clearColor.g), c(clearColor.b), 255);
-  SDL_RenderClear(impl_->renderer);
-  SDL_RenderPresent(impl_->renderer);
 }
 
 }  // namespace engine

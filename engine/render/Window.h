@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/loop/Runtime.h"
-#include "engine/math/Math.h"
 
 namespace engine {
 
-/// The desktop window: opens it, pumps its events into the runtime (quit,
-/// focus loss) and presents each frame with vsync.
+/// The desktop window: opens it with its vsync renderer and pumps its events
+/// into the runtime (quit, focus loss). Drawing and presenting belong to a
+/// `RenderSystem` made over this window.
 class Window final : public IEngineSystem {
  public:
   /// Throws SystemException with the platform's reason when no window can open.
@@ -18,15 +18,15 @@ class Window final : public IEngineSystem {
   Window& operator=(const Window&) = delete;
 
   void BeginFrame() override;
-  void Render() override;
 
   int width() const { return width_; }
   int height() const { return height_; }
-  /// Colour the frame is cleared with before anything draws.
-  Color clearColor{0.12f, 0.14f, 0.12f, 1};
+
+  /// Engine-internal: the backend handles (see WindowImpl.h).
+  struct Impl;
+  Impl& impl() const { return *impl_; }
 
  private:
-  struct Impl;
   std::unique_ptr<Impl> impl_;
   Runtime& runtime_;
   int width_, height_;

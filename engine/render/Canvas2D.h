@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/math/Math.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Sprite;
+
+/// A flat drawing surface over the frame, for the UI: drawn after the
+/// scene, in call order, in screen pixels with (0, 0) at the bottom left.
+class Canvas2D {
+ public:
+  virtual ~Canvas2D() = default;
+  /// Width and height of the target in pixels.
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  /// Fills a rectangle with a colour (alpha blended).
+  virtual void FillRect(const Rect& rect, Color color) = 0;
+  /// Draws a sprite's whole image stretched over a rectangle, times tint.
+  virtual void DrawSprite(const Rect& rect, const Sprite& sprite, Color tint = Color::White()) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Camera;
+class Sprite;
+
+/// One vertex already on the target: pixels from the top-left corner
+/// (the backend's orientation), colour, texture coordinates.
+struct DrawVertex {
+  Vector2 position;
+  Color color;
+  Vector2 uv;
+};
+
+/// The triangles one renderer emits for one frame, projected by the
+/// camera. Renderers fill it; the render system draws it. Reused every
+/// frame, so steady frames do not allocate.
+class DrawList {
+ public:
+  /// Takes the camera's pose and the target size for this frame.
+  void Begin(const Camera& camera, int width, int height);
+  /// Empties the geometry (keeping capacity) before a renderer emits.
+  void Reset(const Sprite* texture = nullptr) {
+    vertices.clear();
+    indices.clear();
+    this->texture = texture;
+  }
+
+  /// Distance of a world point along the view axis.
+  float Depth(Vector3 world) const;
+  /// Adds one world-space triangle; triangles reaching behind the near
+  /// plane or wholly beyond the far plane are dropped.
+  void AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const Vector2 (&uvs)[3]);
+
+  std::vector<DrawVertex> vertices;
+  std::vector<int> indices;
+  const Sprite* texture = nullptr;
+
+ private:
+  Vector3 position_{0, 0, 0};
+  Quaternion inverseRotation_{1, 0, 0, 0};
+  float tanHalf_ = 1, orthoSize_ = 5, near_ = 0.3f, far_ = 1000;
+  bool orthographic_ = false;
+  float width_ = 1, height_ = 1;
+};
+
+}  // namespace engine

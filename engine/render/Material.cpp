@@ -1,0 +1,69 @@
+#include "engine/render/Material.h"
+
+#include "engine/Exceptions.h"
+#include "engine/assets/FieldVisitor.h"
+
+namespace engine {
+
+void Material::ColorProperty::Visit(FieldVisitor& v) {
+  Field(v, "name", name);
+  Field(v, "value", value);
+}
+
+void Material::FloatProperty::Visit(FieldVisitor& v) {
+  Field(v, "name", name);
+  Field(v, "value", value);
+}
+
+const Material::ColorProperty* Material::FindColor(std::string_view name) const {
+  for (const ColorProperty& p : colors_)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+const Material::FloatProperty* Material::FindFloat(std::string_view name) const {
+  for (const FloatProperty& p : floats_)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+void Material::SetColor(std::string_view name, Color value) {
+  if (auto* p = const_cast<ColorProperty*>(FindColor(name))) {
+    p->value = value;
+    return;
+  }
+  colors_.push_back({std::string(name), value});
+}
+
+Color Material::GetColor(std::string_view name) const {
+  if (const ColorProperty* p = FindColor(name)) return p->value;
+  throw ArgumentException("material has no colour property \"" + std::string(name) + "\"");
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+  if (auto* p = const_cast<FloatProperty*>(FindFloat(name))) {
+    p->value = value;
+    return;
+  }
+  floats_.push_back({std::string(name), value});
+}
+
+float Material::GetFloat(std::string_view name) const {
+  if (const FloatProperty* p = FindFloat(name)) return p->value;
+  throw ArgumentException("material has no float property \"" + std::string(name) + "\"");
+}
+
+bool Material::HasProperty(std::string_view name) const { return FindColor(name) || FindFloat(name); }
+
+Color Material::Tint() const {
+  if (const ColorProperty* p = FindColor("_BaseColor")) return p->value;
+  if (const ColorProperty* p = FindColor("_Color")) return p->value;
+  return Color::White();
+}
+
+void Material::Visit(FieldVisitor& v) {
+  Field(v, "colors", colors_);
+  Field(v, "floats", floats_);
+}
+
+}  // namespace engine

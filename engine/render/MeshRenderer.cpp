@@ -1,0 +1,49 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Mesh& MeshFilter::mesh() {
+  if (!mesh_) mesh_ = std::make_shared<Mesh>();
+  return *mesh_;
+}
+
+Vector3 MeshRenderer::SortPoint() const {
+  const MeshFilter* filter = GetComponent<MeshFilter>();
+  if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertices().empty()) return transform().position();
+  // The centre of the bounds: a long ribbon sorts by its middle, not its origin.
+  const auto& vs = filter->sharedMesh()->vertices();
+  Vector3 lo = vs.front(), hi = vs.front();
+  for (const Vector3& p : vs) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return transform().TransformPoint((lo + hi) * 0.5f);
+}
+
+void MeshRenderer::Emit(DrawList& list) const {
+  const MeshFilter* filter = GetComponent<MeshFilter>();
+  if (!filter || !filter->sharedMesh()) return;
+  const Mesh& mesh = *filter->sharedMesh();
+  const auto& vs = mesh.vertices();
+  const auto& tris = mesh.triangles();
+  const auto& cols = mesh.colors();
+  Color tint = MaterialTint();
+  Matrix4x4 m = transform().localToWorldMatrix();
+  const Vector2 uv[3] = {{0, 0}, {0, 0}, {0, 0}};
+  for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+    Vector3 w[3];
+    Color c[3];
+    for (int k = 0; k < 3; ++k) {
+      auto i = static_cast<std::size_t>(tris[t + static_cast<std::size_t>(k)]);
+      w[k] = Vector3(m * Vector4(vs[i], 1.f));
+      c[k] = cols.empty() ? tint : cols[i] * tint;
+    }
+    list.AddTriangle(w, c, uv);
+  }
+}
+
+}  // namespace engine

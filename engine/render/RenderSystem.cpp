@@ -1,0 +1,208 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Exceptions.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/WindowImpl.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+struct DrawItem {
+  int order;
+  float depth;
+  int index;
+  const Renderer* renderer;
+};
+
+}  // namespace
+
+struct RenderSystem::Impl final : Canvas2D {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;  // offscreen only; owned with the renderer
+  int w = 0, h = 0;
+  std::unordered_map<std::uint64_t, SDL_Texture*> textures;
+  std::vector<DrawItem> items;
+  std::vector<SDL_Vertex> sdlVertices;
+  DrawList list;
+  struct Overlay {
+    std::int64_t id;
+    std::function<void(Canvas2D&)> draw;
+  };
+  std::vector<Overlay> overlays;
+  std::vector<Overlay> overlaySnapshot;
+  std::int64_t nextOverlay = 0;
+
+  ~Impl() override {
+    for (auto& [id, t] : textures) SDL_DestroyTexture(t);
+    if (surface) {
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+  }
+
+  int width() const override { return w; }
+  int height() const override { return h; }
+
+  SDL_Texture* TextureOf(const Sprite& sprite) {
+    if (auto it = textures.find(sprite.id()); it != textures.end()) return it->second;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width(), sprite.height());
+    if (!t) throw SystemException(std::string("cannot create a texture for a sprite: ") + SDL_GetError());
+    SDL_UpdateTexture(t, nullptr, sprite.pixels().data(), sprite.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    textures.emplace(sprite.id(), t);
+    return t;
+  }
+
+  SDL_FRect ToSdlRect(const Rect& r) const {
+    return {r.min.x, static_cast<float>(h) - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};
+  }
+
+  void FillRect(const Rect& rect, Color color) override {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_FRect r = ToSdlRect(rect);
+    SDL_RenderFillRectF(renderer, &r);
+  }
+
+  void DrawSprite(const Rect& rect, const Sprite& sprite, Color tint) override {
+    SDL_Texture* t = TextureOf(sprite);
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_FRect r = ToSdlRect(rect);
+    SDL_RenderCopyF(renderer, t, nullptr, &r);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+  }
+
+  void Submit(const engine::DrawList& l) {
+    if (l.indices.empty()) return;
+    sdlVertices.clear();
+    for (const DrawVertex& v : l.vertices)
+      sdlVertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    SDL_Texture* t = l.texture && l.texture->width() > 0 ? TextureOf(*l.texture) : nullptr;
+    SDL_RenderGeometry(renderer, t, sdlVertices.data(), static_cast<int>(sdlVertices.size()), l.indices.data(),
+                       static_cast<int>(l.indices.size()));
+  }
+};
+
+RenderSystem::RenderSystem(Window& window) : impl_(std::make_unique<Impl>()) {
+  impl_->renderer = window.impl().renderer;
+  if (SDL_GetRendererOutputSize(impl_->renderer, &width_, &height_) != 0)
+    throw SystemException(std::string("cannot read the window's size: ") + SDL_GetError());
+  impl_->w = width_;
+  impl_->h = height_;
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  Screen::SetSize(width_, height_);
+}
+
+RenderSystem::RenderSystem(int width, int height) : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
+  if (width <= 0 || height <= 0)
+    throw ArgumentOutOfRangeException("offscreen size " + std::to_string(width) + " x " + std::to_string(height) +
+                                      " is not positive");
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!impl_->surface) throw SystemException(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+  impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  if (!impl_->renderer) {
+    std::string reason = SDL_GetError();
+    SDL_FreeSurface(impl_->surface);
+    impl_->surface = nullptr;
+    throw SystemException("cannot create the offscreen renderer: " + reason);
+  }
+  impl_->w = width;
+  impl_->h = height;
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  Screen::SetSize(width, height);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Render() {
+  Impl& im = *impl_;
+  Screen::SetSize(width_, height_);
+  const Camera* cam = Camera::main();
+  SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::Black());
+  SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(im.renderer);
+
+  if (cam) {
+    im.list.Begin(*cam, width_, height_);
+    im.items.clear();
+    const auto& all = Renderer::all();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const Renderer* r = all[i];
+      if (!r->isActiveAndEnabled()) continue;
+      im.items.push_back({r->sortingOrder, im.list.Depth(r->SortPoint()), static_cast<int>(i), r});
+    }
+    std::sort(im.items.begin(), im.items.end(), [](const DrawItem& a, const DrawItem& b) {
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.index < b.index;
+    });
+    for (const DrawItem& item : im.items) {
+      Runtime::Guard(item.renderer, "Render", [&] {
+        im.list.Reset();
+        item.renderer->Emit(im.list);
+        im.Submit(im.list);
+      });
+    }
+  }
+
+  // An overlay may add or remove overlays; this frame runs the ones present at its start.
+  im.overlaySnapshot.assign(im.overlays.begin(), im.overlays.end());
+  for (auto& o : im.overlaySnapshot) Runtime::Guard(nullptr, "Overlay", [&] { o.draw(im); });
+  im.overlaySnapshot.clear();
+  SDL_RenderPresent(im.renderer);
+}
+
+rx::Disposable RenderSystem::AddOverlay(std::function<void(Canvas2D&)> draw) {
+  std::int64_t id = impl_->nextOverlay++;
+  impl_->overlays.push_back({id, std::move(draw)});
+  Impl* im = impl_.get();
+  return rx::Disposable::Create(
+      [im, id] { std::erase_if(im->overlays, [id](const Impl::Overlay& o) { return o.id == id; }); });
+}
+
+Color RenderSystem::ReadPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    throw ArgumentOutOfRangeException("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                      ") is outside the " + std::to_string(width_) + " x " +
+                                      std::to_string(height_) + " target");
+  SDL_Rect r{x, height_ - 1 - y, 1, 1};
+  Uint8 px[4] = {0, 0, 0, 0};
+  if (SDL_RenderReadPixels(impl_->renderer, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0)
+    throw SystemException(std::string("cannot read the frame: ") + SDL_GetError());
+  return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, px[3] / 255.f};
+}
+
+void RenderSystem::SaveScreenshot(const std::string& path) const {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) throw SystemException("cannot save the screenshot " + path + ": " + SDL_GetError());
+  std::string error;
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
+    error = SDL_GetError();
+  else if (IMG_SavePNG(shot, path.c_str()) != 0)
+    error = IMG_GetError();
+  SDL_FreeSurface(shot);
+  if (!error.empty()) throw SystemException("cannot save the screenshot " + path + ": " + error);
+}
+
+}  // namespace engine

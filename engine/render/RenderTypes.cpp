@@ -1,0 +1,24 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+  types.RegisterComponent<Camera>("Camera");
+  types.RegisterComponent<MeshFilter>("MeshFilter");
+  types.RegisterComponent<MeshRenderer>("MeshRenderer");
+  types.RegisterComponent<SpriteRenderer>("SpriteRenderer");
+  types.RegisterComponent<LineRenderer>("LineRenderer");
+  types.RegisterAsset<Material>("Material");
+  types.RegisterAsset<Sprite>("Sprite");
+}
+
+}  // namespace engine

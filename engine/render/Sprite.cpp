@@ -1,0 +1,67 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/Exceptions.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetLoadException.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/loop/Runtime.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t NextId() {
+  static std::uint64_t next = 1;
+  return next++;
+}
+}  // namespace
+
+Sprite::Sprite() : id_(NextId()) {}
+
+std::shared_ptr<Sprite> Sprite::LoadPng(const std::string& fullPath) {
+  auto s = std::make_shared<Sprite>();
+  s->Decode(fullPath, fullPath);
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    throw ArgumentException("sprite pixels do not match " + std::to_string(width) + " x " + std::to_string(height));
+  auto s = std::make_shared<Sprite>();
+  s->width_ = width;
+  s->height_ = height;
+  s->pixels_ = std::move(rgba);
+  return s;
+}
+
+void Sprite::Decode(const std::string& fullPath, const std::string& shownPath) {
+  SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+  if (!loaded) throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + IMG_GetError());
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) throw AssetLoadException(shownPath, "", std::string("cannot convert the image: ") + SDL_GetError());
+  width_ = rgba->w;
+  height_ = rgba->h;
+  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4,
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
+                static_cast<std::size_t>(width_) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+}
+
+void Sprite::Visit(FieldVisitor& v) {
+  Field(v, "texture", texture_);
+  if (!v.IsLoading()) return;
+  if (texture_.empty()) throw AssetLoadException("", "/texture", "a sprite needs a texture image");
+  AssetDatabase& assets = Runtime::Current().assets();
+  Decode(assets.FullPath(texture_), texture_);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+/// An image to draw: RGBA pixels decoded from a PNG under the assets folder.
+/// Asset file: {"type": "Sprite", "texture": "sprites/name.png"}; a bad or
+/// missing image fails the load with the image's path and the decoder's reason.
+class Sprite final : public Asset {
+ public:
+  /// Decodes a PNG file (a full path); throws AssetLoadException naming it.
+  static std::shared_ptr<Sprite> LoadPng(const std::string& fullPath);
+  /// A sprite over given pixels, 4 bytes (R, G, B, A) per pixel, rows top first.
+  static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  /// The image's path under the assets folder (empty for sprites made in code).
+  const std::string& texture() const { return texture_; }
+  /// Unique for the run; the renderer keys its texture cache on it.
+  std::uint64_t id() const { return id_; }
+
+  void Visit(FieldVisitor& v) override;
+
+  Sprite();
+
+ private:
+  void Decode(const std::string& fullPath, const std::string& shownPath);
+
+  std::string texture_;
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+  std::uint64_t id_;
+};
+
+}  // namespace engine

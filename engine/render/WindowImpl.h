@@ -1,0 +1,14 @@
+#pragma once
+// Engine-private: the window's backend handles, for the render system only.
+#include <SDL.h>
+
+#include "engine/render/Window.h"
+
+namespace engine {
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+}  // namespace engine

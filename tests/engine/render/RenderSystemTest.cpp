@@ -1,0 +1,219 @@
+#include "engine/render/RenderSystem.h"
+
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+using rendertest::SameColor;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+
+class RenderSystemTest : public rendertest::RenderFixture {
+ protected:
+  SpriteRenderer& Quad(Vector3 at, Color c, Vector2 size = {2, 2}) {
+    GameObject& go = scene().CreateObject("Quad");
+    go.transform().setPosition(at);
+    auto& r = go.AddComponent<SpriteRenderer>();
+    r.color = c;
+    r.size = size;
+    return r;
+  }
+};
+
+TEST_F(RenderSystemTest, QuadAtTheCentreOverTheBackground) {
+  EXPECT_EQ(Screen::width(), 540);
+  EXPECT_EQ(Screen::height(), 960);
+  Quad({0, 0, 0}, kRed);
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kRed));
+  EXPECT_TRUE(SameColor(Pixel(0, 0), kBackground));
+  EXPECT_TRUE(SameColor(Pixel(539, 959), kBackground));
+}
+
+TEST_F(RenderSystemTest, ScreenPositionsFollowTheCamera) {
+  // A quad up and to the right shows up and to the right (y up on screen).
+  SpriteRenderer& q = Quad({3, 5, 0}, kGreen, {0.5f, 0.5f});
+  Frames(1);
+  Vector3 s = camera->WorldToScreenPoint(q.transform().position());
+  EXPECT_GT(s.x, 270);
+  EXPECT_GT(s.y, 480);
+  EXPECT_TRUE(SameColor(Pixel(static_cast<int>(s.x), static_cast<int>(s.y)), kGreen));
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kBackground));
+}
+
+TEST_F(RenderSystemTest, NearerRenderersDrawOverFartherOnesWhateverTheirOrder) {
+  for (bool nearFirst : {true, false}) {
+    SpriteRenderer* nearQ = nullptr;
+    SpriteRenderer* farQ = nullptr;
+    if (nearFirst) {
+      nearQ = &Quad({0, 0, -2}, kGreen, {1, 1});
+      farQ = &Quad({0, 0, 0}, kRed, {4, 4});
+    } else {
+      farQ = &Quad({0, 0, 0}, kRed, {4, 4});
+      nearQ = &Quad({0, 0, -2}, kGreen, {1, 1});
+    }
+    Frames(1);
+    EXPECT_TRUE(SameColor(Pixel(270, 480), kGreen)) << nearFirst;
+    // A higher sorting order draws later, so over a nearer renderer.
+    farQ->sortingOrder = 1;
+    Frames(1);
+    EXPECT_TRUE(SameColor(Pixel(270, 480), kRed)) << nearFirst;
+    Destroy(nearQ->gameObject());
+    Destroy(farQ->gameObject());
+  }
+}
+
+TEST_F(RenderSystemTest, DisabledOrInactiveRenderersAndObjectsBehindTheCameraDoNotDraw) {
+  SpriteRenderer& q = Quad({0, 0, 0}, kRed);
+  Quad({0, 0, -20}, kGreen, {50, 50});  // behind the camera
+  q.setEnabled(false);
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kBackground));
+  q.setEnabled(true);
+  q.gameObject().SetActive(false);
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kBackground));
+  q.gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kRed));
+}
+
+TEST_F(RenderSystemTest, MeshDrawsVertexColoursTimesTheMaterialTint) {
+  GameObject& go = scene().CreateObject("Mesh");
+  Mesh& mesh = go.AddComponent<MeshFilter>().mesh();
+  mesh.SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+  mesh.SetTriangles({0, 1, 2, 0, 2, 3});
+  auto& r = go.AddComponent<MeshRenderer>();
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), Color::White()));
+  r.material().SetColor("_BaseColor", kRed);
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kRed));
+  mesh.SetColors({kGreen, kGreen, kGreen, kGreen});
+  r.material().SetColor("_BaseColor", Color::White());
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kGreen));
+  // Rebuilt at run time, away from the centre.
+  mesh.Clear();
+  mesh.SetVertices({{2, 2, 0}, {2, 3, 0}, {3, 3, 0}});
+  mesh.SetTriangles({0, 1, 2});
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kBackground));
+}
+
+TEST_F(RenderSystemTest, LineDrawsARibbonOfItsWidth) {
+  GameObject& go = scene().CreateObject("Line");
+  auto& line = go.AddComponent<LineRenderer>();
+  line.positions = {{-3, 0, 0}, {3, 0, 0}};
+  line.setWidth(0.5f);
+  line.startColor = line.endColor = kRed;
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kRed));
+  Vector3 above = camera->WorldToScreenPoint({0, 0.5f, 0});
+  EXPECT_TRUE(SameColor(Pixel(270, static_cast<int>(above.y)), kBackground));
+  // Local points move with the object.
+  line.useWorldSpace = false;
+  go.transform().setPosition({0, 2, 0});
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), kBackground));
+  Vector3 moved = camera->WorldToScreenPoint({0, 2, 0});
+  EXPECT_TRUE(SameColor(Pixel(270, static_cast<int>(moved.y)), kRed));
+}
+
+TEST_F(RenderSystemTest, SpriteImageKeepsItsOrientation) {
+  // 8 x 8 image in quarters: top red, green; bottom blue, white.
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      bool top = y < 4, left = x < 4;
+      std::uint8_t c[4] = {255, 0, 0, 255};
+      if (top && !left) c[0] = 0, c[1] = 255;
+      if (!top && left) c[0] = 0, c[2] = 255;
+      if (!top && !left) c[1] = 255, c[2] = 255;
+      px.insert(px.end(), c, c + 4);
+    }
+  auto sprite = Sprite::FromPixels(8, 8, px);
+  SpriteRenderer& q = Quad({0, 0, 0}, Color::White(), {4, 4});
+  q.sprite = AssetRef<Sprite>(sprite);
+  Frames(1);
+  Vector3 topLeft = camera->WorldToScreenPoint({-1, 1, 0});
+  Vector3 bottomRight = camera->WorldToScreenPoint({1, -1, 0});
+  EXPECT_TRUE(SameColor(Pixel(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y)), kRed));
+  EXPECT_TRUE(SameColor(Pixel(static_cast<int>(bottomRight.x), static_cast<int>(bottomRight.y)), Color::White()));
+  Vector3 topRight = camera->WorldToScreenPoint({1, 1, 0});
+  EXPECT_TRUE(SameColor(Pixel(static_cast<int>(topRight.x), static_cast<int>(topRight.y)), kGreen));
+  // The sprite colour tints the image.
+  q.color = kRed;
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(static_cast<int>(topRight.x), static_cast<int>(topRight.y)), Color::Black()));
+}
+
+TEST_F(RenderSystemTest, OverlaysDrawOverTheSceneUntilDisposed) {
+  Quad({0, 0, 0}, kRed, {20, 20});
+  int calls = 0;
+  rx::Disposable d = target->AddOverlay([&](Canvas2D& c) {
+    ++calls;
+    EXPECT_EQ(c.width(), 540);
+    c.FillRect(Rect{{0, 0}, {100, 50}}, kGreen);
+  });
+  rx::Disposable thrower = target->AddOverlay([](Canvas2D&) { throw InvalidOperationException("overlay failed"); });
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(10, 10), kGreen));
+  EXPECT_TRUE(SameColor(Pixel(10, 60), kRed));
+  EXPECT_TRUE(SameColor(Pixel(150, 10), kRed));
+  EXPECT_FALSE(logs.empty());
+  d.Dispose();
+  thrower.Dispose();
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(SameColor(Pixel(10, 10), kRed));
+}
+
+TEST_F(RenderSystemTest, NoCameraClearsToBlack) {
+  Quad({0, 0, 0}, kRed);
+  camera->setEnabled(false);
+  Frames(1);
+  EXPECT_TRUE(SameColor(Pixel(270, 480), Color::Black()));
+}
+
+TEST_F(RenderSystemTest, ScreenshotWritesAReadablePng) {
+  Quad({0, 0, 0}, kRed);
+  Frames(1);
+  std::string file = (assetsDir.path() / "shot.png").string();
+  target->SaveScreenshot(file);
+  auto back = Sprite::LoadPng(file);
+  ASSERT_EQ(back->width(), 540);
+  ASSERT_EQ(back->height(), 960);
+  auto at = [&](int x, int yTop) {
+    const auto& p = back->pixels();
+    std::size_t i = (static_cast<std::size_t>(yTop) * 540 + static_cast<std::size_t>(x)) * 4;
+    return Color(p[i] / 255.f, p[i + 1] / 255.f, p[i + 2] / 255.f, p[i + 3] / 255.f);
+  };
+  EXPECT_TRUE(SameColor(at(270, 480), kRed));
+  EXPECT_TRUE(SameColor(at(0, 0), kBackground));
+}
+
+TEST_F(RenderSystemTest, FailuresSayWhatFailed) {
+  Frames(1);
+  EXPECT_THROW(Pixel(540, 0), ArgumentOutOfRangeException);
+  EXPECT_THROW(Pixel(0, -1), ArgumentOutOfRangeException);
+  try {
+    target->SaveScreenshot((assetsDir.path() / "missing" / "dir" / "shot.png").string());
+    FAIL() << "no exception";
+  } catch (const SystemException& e) {
+    EXPECT_NE(std::string(e.what()).find("shot.png"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(RenderSystem(0, 10), ArgumentOutOfRangeException);
+}
+
+}  // namespace
