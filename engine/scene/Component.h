@@ -38,6 +38,12 @@ class Component : public Object {
   T* GetComponent() const;
   template <class T>
   T& GetRequiredComponent() const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
   // Lifecycle hooks; the defaults do nothing.
   virtual void Awake() {}

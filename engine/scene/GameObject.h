@@ -174,6 +174,18 @@ T* Component::GetComponent() const {
   return go_->GetComponent<T>();
 }
 template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return go_->GetComponentInParent<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return go_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return go_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
 T& Component::GetRequiredComponent() const {
   if (T* t = go_->GetComponent<T>()) return *t;
   throw InvalidOperationException("Component not found");

@@ -5,17 +5,29 @@
 #include "core/storage/DAOTestInstaller.h"
 #include "core/storage/SqlManager.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
+#include "game/flow/GameStatusButtonDispatcher.h"
+#include "game/flow/GameStatusController.h"
+#include "game/progression/IdleLevelStateRenderer.h"
+#include "kit/KitTypes.h"
 #include "game/bootstrap/GameInstaller.h"
 
 namespace Quenvar::Game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
+  engine::ui::RegisterUiTypes(types);
+  Quenvar::SDK::RegisterKitTypes(types);
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
       "StartLoad", &Quenvar::Sdk::AsyncLoadingScene::StartLoad);
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");
   types.RegisterComponent<Quenvar::SDK::LevelGoVisibleFromRenderer>("LevelGoVisibleFromRenderer");
   types.RegisterComponent<Quenvar::SDK::DAO::Test::DAOTestInstaller>("DAOTestInstaller");
   types.RegisterComponent<GameInstaller>("GameInstaller");
+  types.RegisterComponent<GameStatusController>("GameStatusController");
+  types.RegisterComponent<GameStatusButtonDispatcher>("GameStatusButtonDispatcher");
+  types.RegisterComponent<IdleLevelStateRenderer>("IdleLevelStateRenderer");
+  types.RegisterComponent<IdleLevelUpgradeButton>("IdleLevelUpgradeButton");
+  types.RegisterComponent<UIBottomBarNotification>("UIBottomBarNotification");
 }
 
 }  // namespace Quenvar::Game

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+/// A rich text in its rectangle (see ParseRichText for the markup).
+class Text : public Graphic {
+ public:
+  enum class Alignment { Left = 0, Center = 1, Right = 2 };
+
+  std::string text;
+  float fontSize = 36;  ///< canvas units
+  Alignment alignment = Alignment::Center;
+  /// Characters shown, counted without tags; −1 shows all.
+  int maxVisibleCharacters = -1;
+
+  void Visit(FieldVisitor& v) override {
+    Graphic::Visit(v);
+    Field(v, "text", text);
+    Field(v, "fontSize", fontSize);
+    Field(v, "alignment", alignment);
+    Field(v, "maxVisibleCharacters", maxVisibleCharacters);
+  }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,22 @@
+#include "engine/ui/UiTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+
+void RegisterUiTypes(TypeRegistry& types) {
+  types.RegisterComponent<Canvas>("Canvas");
+  types.RegisterComponent<CanvasGroup>("CanvasGroup");
+  types.RegisterComponent<Image>("Image");
+  types.RegisterComponent<Text>("Text");
+  types.RegisterComponent<Slider>("Slider");
+  types.RegisterComponent<Button>("Button").Method("Click", &Button::Click);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,25 @@
+#include "kit/KitTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "kit/ui/LevelSignalDispatcher.h"
+#include "kit/ui/MoveSignalTextRenderer.h"
+#include "kit/ui/PanelNameButtonDispatcher.h"
+#include "kit/ui/UIBetterButton.h"
+#include "kit/ui/UIPanelNameContainer.h"
+#include "kit/ui/UIPanelVisibility.h"
+#include "kit/ui/UIStartPanel.h"
+
+namespace Quenvar::SDK {
+
+void RegisterKitTypes(engine::TypeRegistry& types) {
+  types.RegisterAsset<UIBetterButtonProfile>("UIBetterButtonProfile");
+  types.RegisterComponent<UIBetterButton>("UIBetterButton").Method("OnClick", &UIBetterButton::OnClick);
+  types.RegisterComponent<LevelSignalDispatcher>("LevelSignalDispatcher");
+  types.RegisterComponent<PanelNameButtonDispatcher>("PanelNameButtonDispatcher");
+  types.RegisterComponent<MoveSignalTextRenderer>("MoveSignalTextRenderer");
+  types.RegisterComponent<UIPanelNameContainer>("UIPanelNameContainer");
+  types.RegisterComponent<UIPanelVisibility>("UIPanelVisibility");
+  types.RegisterComponent<UIStartPanel>("UIStartPanel");
+}
+
+}  // namespace Quenvar::SDK

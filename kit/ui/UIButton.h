@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/scene/Component.h"
+
+namespace Quenvar::SDK {
+
+/// Base of the kit's buttons: takes the clicks of the toolkit button on its
+/// object, delays each by `delaySec` of the engine clock, then lets
+/// `OnClick` run according to `state`.
+class UIButton : public engine::Component {
+ public:
+  enum class State : std::int32_t { Active = 0, Throttle = 1, Disable = 2 };
+
+  State state = State::Active;
+  float delaySec = 0;
+
+  void Visit(engine::FieldVisitor& v) override {
+    engine::Field(v, "state", state);
+    engine::Field(v, "delaySec", delaySec);
+  }
+  void Start() override;
+
+  /// Clicks counted since the last reset.
+  std::int32_t clickCount() const { return _clickCount; }
+  /// The click wrapper: what a delayed click does in each state. Throws
+  /// ArgumentOutOfRangeException for a state outside 0 to 2.
+  void HandleClick();
+
+ protected:
+  virtual void OnClick() = 0;
+
+ private:
+  std::int32_t _clickCount = 0;
+};
+
+}  // namespace Quenvar::SDK

@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "core/signal/ISignal.h"
+#include "engine/rx/Disposable.h"
+#include "engine/scene/Component.h"
+#include "kit/ui/IUIPanelChild.h"
+#include "kit/ui/UIPanelNameContainer.h"
+
+namespace Quenvar::SDK {
+
+/// Shows its panel while the published panel name is in the panel's list,
+/// playing the show and hide transitions of the children below it.
+class UIPanelVisibility : public engine::Component {
+ public:
+  void Construct(ISignal& signal);
+
+  UIPanelNameContainer& PanelNameContainer();
+  bool IsShown() const { return _isActive; }
+  /// Every panel of the scene (inactive ones included) shown at once when it
+  /// lists any of this panel's names, hidden otherwise; no transitions.
+  void Show();
+  /// Every panel of the scene hidden at once.
+  void Hide();
+
+ private:
+  void RxVisible(bool visible);
+  void SetAtOnce(bool visible);
+
+  UIPanelNameContainer* _panelNameContainer = nullptr;
+  bool _isActive = false;
+  std::vector<IUIPanelChild*> _children;
+  engine::rx::Disposable _pendingHide;
+};
+
+}  // namespace Quenvar::SDK
