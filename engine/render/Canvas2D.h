@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Transform.h"
 
@@ -18,6 +20,10 @@ class Canvas2D {
   virtual void FillRect(const Rect& rect, Color color) = 0;
   /// Draws a sprite's whole image stretched over a rectangle, times tint.
   virtual void DrawSprite(const Rect& rect, const Sprite& sprite, Color tint = Color::White()) = 0;
+  /// Size in pixels of a one-style UTF-8 text at a pixel height (DejaVu Sans).
+  virtual Vector2 MeasureText(std::string_view utf8, float pixelSize) = 0;
+  /// Draws a one-style text whose box has its bottom-left corner at `bottomLeft`.
+  virtual void DrawText(Vector2 bottomLeft, std::string_view utf8, float pixelSize, Color color) = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -49,7 +50,14 @@ struct RenderSystem::Impl final : Canvas2D {
   std::vector<Overlay> overlaySnapshot;
   std::int64_t nextOverlay = 0;
 
+  // Text: one font per pixel size, one white texture per (size, text), tinted when drawn.
+  std::unordered_map<int, TTF_Font*> fonts;
+  std::unordered_map<std::string, SDL_Texture*> textTextures;
+
   ~Impl() override {
+    for (auto& [key, t] : textTextures) SDL_DestroyTexture(t);
+    for (auto& [size, f] : fonts) TTF_CloseFont(f);
+    if (!fonts.empty()) TTF_Quit();
     for (auto& [id, t] : textures) SDL_DestroyTexture(t);
     if (surface) {
       SDL_DestroyRenderer(renderer);
@@ -91,6 +99,61 @@ struct RenderSystem::Impl final : Canvas2D {
     SDL_RenderCopyF(renderer, t, nullptr, &r);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
+  }
+
+  TTF_Font* FontOf(float pixelSize) {
+    int size = std::max(1, static_cast<int>(pixelSize + 0.5f));
+    if (auto it = fonts.find(size); it != fonts.end()) return it->second;
+    if (fonts.empty() && TTF_Init() != 0) throw SystemException(std::string("cannot start the font system: ") + TTF_GetError());
+    static const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                         "/usr/share/fonts/TTF/DejaVuSans.ttf"};
+    TTF_Font* font = nullptr;
+    for (const char* path : kFonts)
+      if ((font = TTF_OpenFont(path, size))) break;
+    if (!font) {
+      if (fonts.empty()) TTF_Quit();
+      throw SystemException(std::string("cannot open the DejaVu Sans font (package fonts-dejavu-core): ") + TTF_GetError());
+    }
+    fonts.emplace(size, font);
+    return font;
+  }
+
+  Vector2 MeasureText(std::string_view utf8, float pixelSize) override {
+    if (utf8.empty()) return {0, static_cast<float>(TTF_FontHeight(FontOf(pixelSize)))};
+    int tw = 0, th = 0;
+    std::string text(utf8);
+    TTF_SizeUTF8(FontOf(pixelSize), text.c_str(), &tw, &th);
+    return {static_cast<float>(tw), static_cast<float>(th)};
+  }
+
+  void DrawText(Vector2 bottomLeft, std::string_view utf8, float pixelSize, Color color) override {
+    if (utf8.empty()) return;
+    TTF_Font* font = FontOf(pixelSize);
+    std::string key = std::to_string(static_cast<int>(pixelSize + 0.5f)) + "|" + std::string(utf8);
+    SDL_Texture* t = nullptr;
+    if (auto it = textTextures.find(key); it != textTextures.end()) {
+      t = it->second;
+    } else {
+      if (textTextures.size() > 512) {  // texts change: keep the cache bounded
+        for (auto& [k, tex] : textTextures) SDL_DestroyTexture(tex);
+        textTextures.clear();
+      }
+      std::string text(utf8);
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!s) throw SystemException(std::string("cannot draw a text: ") + TTF_GetError());
+      t = SDL_CreateTextureFromSurface(renderer, s);
+      SDL_FreeSurface(s);
+      if (!t) throw SystemException(std::string("cannot create a text texture: ") + SDL_GetError());
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      textTextures.emplace(std::move(key), t);
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_FRect r = ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
+    SDL_RenderCopyF(renderer, t, nullptr, &r);
   }
 
   void Submit(const engine::DrawList& l) {

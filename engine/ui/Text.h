@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace engine::ui {
 
@@ -15,6 +17,8 @@ class Text : public Graphic {
   Alignment alignment = Alignment::Center;
   /// Characters shown, counted without tags; −1 shows all.
   int maxVisibleCharacters = -1;
+  /// Sprites for `<sprite index=N>`.
+  AssetRef<SpriteAtlas> spriteAtlas;
 
   void Visit(FieldVisitor& v) override {
     Graphic::Visit(v);
@@ -22,6 +26,7 @@ class Text : public Graphic {
     Field(v, "fontSize", fontSize);
     Field(v, "alignment", alignment);
     Field(v, "maxVisibleCharacters", maxVisibleCharacters);
+    Field(v, "spriteAtlas", spriteAtlas);
   }
 };
 

@@ -6,11 +6,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
 
 void RegisterUiTypes(TypeRegistry& types) {
+  types.RegisterAsset<SpriteAtlas>("SpriteAtlas");
   types.RegisterComponent<Canvas>("Canvas");
   types.RegisterComponent<CanvasGroup>("CanvasGroup");
   types.RegisterComponent<Image>("Image");

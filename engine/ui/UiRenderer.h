@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/rx/Disposable.h"
+
+namespace engine {
+class Canvas2D;
+class RenderSystem;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Image;
+class Text;
+
+/// Draws every active canvas over the scene, back to front in hierarchy
+/// order: images (sprite or colour, fill amount) and rich texts, faded by
+/// their canvas groups.
+class UiRenderer {
+ public:
+  explicit UiRenderer(RenderSystem& renderSystem);
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  /// Draws the UI onto a surface (the overlay calls it every frame).
+  static void Draw(Canvas2D& canvas);
+
+ private:
+  rx::Disposable overlay_;
+};
+
+}  // namespace engine::ui
