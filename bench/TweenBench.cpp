@@ -33,9 +33,8 @@ void BM_RunningTweens(benchmark::State& state) {
   runtime.CreateScene("bench");
   float sink = 0;
   for (int i = 0; i < state.range(0); ++i) {
-    engine::TweenVector(engine::Vector3(0.f), engine::Vector3(1.f), 1e6f).OnUpdate([&sink](engine::Vector3 v) {
-      sink += v.x;
-    });
+    engine::TweenVector(engine::Vector3(0.f), engine::Vector3(1.f), 1e6f)
+        .OnUpdate([&sink](engine::Vector3 v) { sink += v.x; });
   }
   runtime.RunFrame();
   long before = g_allocations.load();
@@ -46,7 +45,8 @@ void BM_RunningTweens(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(sink);
   state.counters["tweens"] = static_cast<double>(state.range(0));
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RunningTweens)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

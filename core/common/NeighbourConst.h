@@ -12,11 +12,13 @@ class NeighbourConst {
 
   /// The eight neighbours, the four diagonals first.
   static inline const std::array<engine::Vector2Int, 8> Full{
-      engine::Vector2Int(1, 1),  engine::Vector2Int(-1, -1), engine::Vector2Int(1, -1), engine::Vector2Int(-1, 1),
-      engine::Vector2Int(0, 1),  engine::Vector2Int(1, 0),   engine::Vector2Int(-1, 0), engine::Vector2Int(0, -1)};
+      engine::Vector2Int(1, 1),  engine::Vector2Int(-1, -1), engine::Vector2Int(1, -1),
+      engine::Vector2Int(-1, 1), engine::Vector2Int(0, 1),   engine::Vector2Int(1, 0),
+      engine::Vector2Int(-1, 0), engine::Vector2Int(0, -1)};
   /// The four side neighbours.
-  static inline const std::array<engine::Vector2Int, 4> Strait{engine::Vector2Int(0, 1), engine::Vector2Int(0, -1),
-                                                                engine::Vector2Int(1, 0), engine::Vector2Int(-1, 0)};
+  static inline const std::array<engine::Vector2Int, 4> Strait{
+      engine::Vector2Int(0, 1), engine::Vector2Int(0, -1), engine::Vector2Int(1, 0),
+      engine::Vector2Int(-1, 0)};
 };
 
 }  // namespace Quenvar::SDK

@@ -13,7 +13,8 @@ namespace Quenvar::SDK::BasicPool {
 /// container, so each component of the copy has its services (its
 /// `Construct` ran) before the copy is first active. Holds no state besides
 /// the container, which outlives it.
-class ObjectToObjectFactory final : public engine::inject::IFactory<engine::GameObject&, const engine::Template&> {
+class ObjectToObjectFactory final
+    : public engine::inject::IFactory<engine::GameObject&, const engine::Template&> {
  public:
   using Inject = engine::inject::Ctor<engine::inject::Container&>;
   explicit ObjectToObjectFactory(engine::inject::Container& container) : _container(container) {}

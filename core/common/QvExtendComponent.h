@@ -24,7 +24,8 @@ class QvExtendComponent : public engine::Component {
     if (!cache.IsEmpty()) return *cache;
     cache.Reset(gameObject().GetComponent<T>());
     if (cache.IsEmpty())
-      throw engine::SystemException(engine::TypeName(typeid(T)) + " is not on the object " + gameObject().name());
+      throw engine::SystemException(engine::TypeName(typeid(T)) + " is not on the object " +
+                                    gameObject().name());
     return *cache;
   }
 };

@@ -13,7 +13,8 @@ template <class T>
 class SimpleComponentFactory final : public engine::inject::IFactory<T&> {
  public:
   /// Shares the template with whoever loaded it (templates are read-only).
-  SimpleComponentFactory(engine::inject::Container& container, std::shared_ptr<const engine::Template> template_)
+  SimpleComponentFactory(engine::inject::Container& container,
+                         std::shared_ptr<const engine::Template> template_)
       : _container(container), _template(std::move(template_)) {}
 
   /// The T of a new injected copy of the stored template at the origin,
@@ -21,8 +22,8 @@ class SimpleComponentFactory final : public engine::inject::IFactory<T&> {
   /// and NullReferenceException when no template was given.
   T& Create() override {
     if (!_template) throw engine::NullReferenceException("SimpleComponentFactory has no template");
-    return _container.InstantiateTemplateForComponent<T>(*_template, engine::Vector3(0.f), engine::math::Identity(),
-                                                         nullptr);
+    return _container.InstantiateTemplateForComponent<T>(*_template, engine::Vector3(0.f),
+                                                         engine::math::Identity(), nullptr);
   }
 
  private:

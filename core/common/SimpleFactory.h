@@ -28,9 +28,11 @@ class SimpleFactory final : public ISimpleFactory<T> {
   /// Builds a `TemplateToComponentFactory<T>` over `container` and a
   /// `SimpleFactory<T>` over it and `template_` (both owned by the
   /// container), binds `ISimpleFactory<T>` to the latter and returns it.
-  static SimpleFactory& Bind(engine::inject::Container& container, std::shared_ptr<const engine::Template> template_) {
+  static SimpleFactory& Bind(engine::inject::Container& container,
+                             std::shared_ptr<const engine::Template> template_) {
     auto& factory = container.Own(std::make_unique<BasicPool::TemplateToComponentFactory<T>>(container));
-    return container.BindOwned<ISimpleFactory<T>>(std::make_unique<SimpleFactory>(factory, std::move(template_)));
+    return container.BindOwned<ISimpleFactory<T>>(
+        std::make_unique<SimpleFactory>(factory, std::move(template_)));
   }
 
  private:

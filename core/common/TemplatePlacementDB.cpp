@@ -13,7 +13,8 @@ namespace {
 // Templates stay data until copied, so the marker's id is read from the
 // root's component list rather than from a live component.
 std::string PlacementId(const engine::Template& t) {
-  const engine::ComponentType* type = engine::Runtime::Current().types().FindComponent(typeid(TemplatePlacement));
+  const engine::ComponentType* type =
+      engine::Runtime::Current().types().FindComponent(typeid(TemplatePlacement));
   const nlohmann::json& root = t.root();
   auto components = root.find("components");
   if (type && components != root.end() && components->is_array()) {

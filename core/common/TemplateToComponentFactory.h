@@ -17,8 +17,8 @@ class TemplateToComponentFactory final : public engine::inject::IFactory<T&, con
   /// parent. A template without a T throws the container's
   /// InvalidOperationException and leaves no copy behind.
   T& Create(const engine::Template& template_) override {
-    return _container.InstantiateTemplateForComponent<T>(template_, engine::Vector3(0.f), engine::math::Identity(),
-                                                         nullptr);
+    return _container.InstantiateTemplateForComponent<T>(template_, engine::Vector3(0.f),
+                                                         engine::math::Identity(), nullptr);
   }
 
  private:

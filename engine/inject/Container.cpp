@@ -71,8 +71,9 @@ GameObject& Container::InstantiateTemplate(const Template& t, Vector3 position, 
   return InstantiateAt(t, position, rotation, parent, nullptr, {});
 }
 
-GameObject& Container::InstantiateAt(const Template& t, Vector3 position, Quaternion rotation, Transform* parent,
-                                     const std::function<bool(GameObject&)>& accept, const std::string& wanted) {
+GameObject& Container::InstantiateAt(const Template& t, Vector3 position, Quaternion rotation,
+                                     Transform* parent, const std::function<bool(GameObject&)>& accept,
+                                     const std::string& wanted) {
   Runtime& rt = Runtime::Current();
   Scene& scene = parent ? parent->gameObject().scene() : rt.ActiveScene();
   ObjectBuilder b(scene, t.assetPath(), rt.types(), &rt.assets(), rt.project());
@@ -85,8 +86,9 @@ GameObject& Container::InstantiateAt(const Template& t, Vector3 position, Quater
     b.LoadFields();
     InjectGameObject(*root);
     if (accept && !accept(*root))
-      throw InvalidOperationException("no " + wanted + " on the copy of template " +
-                                      (t.assetPath().empty() ? std::string("(made in code)") : t.assetPath()));
+      throw InvalidOperationException(
+          "no " + wanted + " on the copy of template " +
+          (t.assetPath().empty() ? std::string("(made in code)") : t.assetPath()));
   } catch (...) {
     b.Abort();
     throw;

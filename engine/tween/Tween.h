@@ -109,8 +109,9 @@ inline Tween<float> TweenFloat(float from, float to, float duration) {
 }
 /// Starts a colour tween (each channel interpolated).
 inline Tween<Color> TweenColor(Color from, Color to, float duration) {
-  return Tween<Color>::Start(TweenRunner::Current(), TweenRunner::Kind::Color, Vector4(from.r, from.g, from.b, from.a),
-                             Vector4(to.r, to.g, to.b, to.a), duration);
+  return Tween<Color>::Start(TweenRunner::Current(), TweenRunner::Kind::Color,
+                             Vector4(from.r, from.g, from.b, from.a), Vector4(to.r, to.g, to.b, to.a),
+                             duration);
 }
 /// Starts a 2D vector tween.
 inline Tween<Vector2> TweenVector(Vector2 from, Vector2 to, float duration) {

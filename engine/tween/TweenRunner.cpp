@@ -16,7 +16,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 constexpr std::size_t kInitialCapacity = 64;
 
-Vector4 Interpolate(const Vector4& from, const Vector4& to, float eased) { return from + (to - from) * eased; }
+Vector4 Interpolate(const Vector4& from, const Vector4& to, float eased) {
+  return from + (to - from) * eased;
+}
 }  // namespace
 
 TweenRunner& TweenRunner::Current() {
@@ -94,8 +96,8 @@ void TweenRunner::Complete(TweenId id) {
 
 std::size_t TweenRunner::ActiveCount() {
   Sync();
-  return static_cast<std::size_t>(
-      std::count_if(records_.begin(), records_.end(), [](const std::unique_ptr<Record>& r) { return r->live; }));
+  return static_cast<std::size_t>(std::count_if(records_.begin(), records_.end(),
+                                                [](const std::unique_ptr<Record>& r) { return r->live; }));
 }
 
 void TweenRunner::Clear() {

@@ -1,7 +1,6 @@
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/common/DetachObjectPool.h"
 #include "core/common/GoAccess.h"
@@ -183,7 +182,8 @@ TEST(NameToLayerTest, AMissingLayerIsLookedUpAgainOnEveryRead) {
 TEST_F(SceneRegistriesTest, TemplatePlacementDBFindsTemplatesByTheirMarkerId) {
   runtime().types().RegisterComponent<TemplatePlacement>("TemplatePlacement");
   auto make = [](const char* root) {
-    return engine::AssetRef<engine::Template>(std::make_shared<engine::Template>(nlohmann::json::parse(root)));
+    return engine::AssetRef<engine::Template>(
+        std::make_shared<engine::Template>(nlohmann::json::parse(root)));
   };
   TemplatePlacementDB db;
   EXPECT_TRUE(db.Ids().empty());

@@ -1,7 +1,6 @@
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/common/ComponentFetch.h"
 #include "core/common/InjectComponent.h"
@@ -64,8 +63,8 @@ class TemplateFactoriesTest : public testsupport::EngineFixture {
   std::shared_ptr<Template> bug = std::make_shared<Template>(nlohmann::json::parse(
       R"({"name": "Bug", "position": [4, 5, 6], "rotation": [30, 0, 0], "components": [{"type": "BusUser"}],
           "children": [{"name": "Wing", "components": [{"type": "Wing"}]}]})"));
-  std::shared_ptr<Template> stone =
-      std::make_shared<Template>(nlohmann::json::parse(R"({"name": "Stone", "components": [{"type": "BusUser"}]})"));
+  std::shared_ptr<Template> stone = std::make_shared<Template>(
+      nlohmann::json::parse(R"({"name": "Stone", "components": [{"type": "BusUser"}]})"));
 };
 
 }  // namespace
@@ -184,5 +183,6 @@ TEST_F(TemplateFactoriesTest, FetchSelfAndParentPrefersItsOwnObjectThenAncestors
   top.SetActive(false);
   EXPECT_EQ(ComponentFetch::FetchSelfAndParent<Wing>(mid.transform(), false), nullptr);
   EXPECT_EQ(ComponentFetch::FetchSelfAndParent<Wing>(mid.transform(), true), &topWing);
-  EXPECT_EQ(ComponentFetch::FetchSelfAndParent<Wing>(leafWing, false), &leafWing);  // own object, even inactive
+  EXPECT_EQ(ComponentFetch::FetchSelfAndParent<Wing>(leafWing, false),
+            &leafWing);  // own object, even inactive
 }

@@ -1,7 +1,6 @@
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
@@ -72,7 +71,8 @@ TEST_F(InstantiateTemplateTest, UnderAParentThePoseIsInWorldSpace) {
   GameObject& holder = scene().CreateObject("holder");
   holder.transform().setPosition({10, 0, 0});
   holder.transform().setRotation(math::Euler({0, 0, 90}));
-  GameObject& copy = container().InstantiateTemplate(bug, Vector3(1, 2, 3), math::Identity(), &holder.transform());
+  GameObject& copy =
+      container().InstantiateTemplate(bug, Vector3(1, 2, 3), math::Identity(), &holder.transform());
   EXPECT_EQ(copy.transform().parent(), &holder.transform());
   EXPECT_TRUE(Near(copy.transform().position(), Vector3(1, 2, 3)));
   EXPECT_TRUE(Near(copy.transform().rotation(), math::Identity()));
@@ -82,7 +82,8 @@ TEST_F(InstantiateTemplateTest, UnderAParentThePoseIsInWorldSpace) {
 TEST_F(InstantiateTemplateTest, ComponentVariantFindsTheComponentOnAnInactiveChild) {
   Marker& marker = container().InstantiateTemplateForComponent<Marker>(bug, Vector3(0.f), math::Identity());
   EXPECT_EQ(marker.gameObject().name(), "Leg");
-  PoseProbe& probe = container().InstantiateTemplateForComponent<PoseProbe>(bug, Vector3(0.f), math::Identity());
+  PoseProbe& probe =
+      container().InstantiateTemplateForComponent<PoseProbe>(bug, Vector3(0.f), math::Identity());
   EXPECT_EQ(probe.gameObject().name(), "Bug");
 }
 

@@ -69,7 +69,9 @@ TEST_F(TweenTest, EasingShapesEveryKindOfValue) {
   Vector2 v2{-1.f};
   Vector3 v3{-1.f};
   TweenFloat(0.f, 10.f, 1.f).SetEase(&Square).OnUpdate([&](float v) { f = v; });
-  TweenColor(Color(0, 0, 0, 0), Color(1, 0.5f, 0, 1), 1.f).SetEase(&Square).OnUpdate([&](Color c) { col = c; });
+  TweenColor(Color(0, 0, 0, 0), Color(1, 0.5f, 0, 1), 1.f).SetEase(&Square).OnUpdate([&](Color c) {
+    col = c;
+  });
   TweenVector(Vector2(0.f), Vector2(4, -4), 1.f).OnUpdate([&](Vector2 v) { v2 = v; });  // linear by default
   TweenVector(Vector3(1.f), Vector3(3.f), 1.f).SetEase(&Square).OnUpdate([&](Vector3 v) { v3 = v; });
   Frames(30);  // halfway: eased progress 0.25
@@ -85,7 +87,8 @@ TEST_F(TweenTest, EasingShapesEveryKindOfValue) {
 TEST_F(TweenTest, StopStaysWhereItIsWhileCompleteJumpsToTheEndAndRunsTheCompletion) {
   float stopped = 0, completed = 0;
   int stoppedDone = 0, completedDone = 0, completedCalls = 0;
-  auto a = TweenFloat(0.f, 1.f, 1.f).OnUpdate([&](float v) { stopped = v; }).OnComplete([&] { ++stoppedDone; });
+  auto a =
+      TweenFloat(0.f, 1.f, 1.f).OnUpdate([&](float v) { stopped = v; }).OnComplete([&] { ++stoppedDone; });
   auto b = TweenFloat(0.f, 1.f, 1.f)
                .SetDelay(5.f)  // still waiting: Complete ends it all the same
                .OnUpdate([&](float v) {
@@ -114,9 +117,10 @@ TEST_F(TweenTest, AnOwnerDestroyedMidTweenStopsItSilently) {
   GameObject& go = scene().CreateObject("panel");
   GameObject& other = scene().CreateObject("other");
   int calls = 0, done = 0;
-  auto t = TweenFloat(0.f, 1.f, 1.f).SetOwner(go.transform()).OnUpdate([&](float) { ++calls; }).OnComplete([&] {
-    ++done;
-  });
+  auto t =
+      TweenFloat(0.f, 1.f, 1.f).SetOwner(go.transform()).OnUpdate([&](float) { ++calls; }).OnComplete([&] {
+        ++done;
+      });
   // Its own progress call destroys the owner: the completion must not run.
   auto u = TweenFloat(0.f, 1.f, 0.1f).SetOwner(other.transform()).OnUpdate([&](float v) {
     if (v >= 1.f) Destroy(other);
@@ -141,9 +145,10 @@ TEST_F(TweenTest, ATweenStartedFromACompletionRunsFromTheNextFrame) {
   Tween<float> second;
   Tween<float> first = TweenFloat(0.f, 1.f, 0.1f).OnComplete([&] {
     log.push_back("first done at " + std::to_string(frame));
-    second = TweenFloat(10.f, 20.f, 0.1f)
-                 .OnUpdate([&](float v) { log.push_back(std::to_string(frame) + ":" + std::to_string(int(v))); })
-                 .OnComplete([&] { log.push_back("second done at " + std::to_string(frame)); });
+    second =
+        TweenFloat(10.f, 20.f, 0.1f)
+            .OnUpdate([&](float v) { log.push_back(std::to_string(frame) + ":" + std::to_string(int(v))); })
+            .OnComplete([&] { log.push_back("second done at " + std::to_string(frame)); });
   });
   for (frame = 1; frame <= 14; ++frame) Frames(1);
   ASSERT_GE(log.size(), 3u);
