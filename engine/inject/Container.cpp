@@ -67,6 +67,37 @@ GameObject& Container::InstantiateTemplate(const Template& t, Transform* parent)
   return Finish(*this, b, *root);
 }
 
+GameObject& Container::InstantiateTemplate(const Template& t, Vector3 position, Quaternion rotation,
+                                           Transform* parent) {
+  return InstantiateAt(t, position, rotation, parent, nullptr, {});
+}
+
+GameObject& Container::InstantiateAt(const Template& t, Vector3 position, Quaternion rotation,
+                                     Transform* parent, const std::function<bool(GameObject&)>& accept,
+                                     const std::string& wanted) {
+  Runtime& rt = Runtime::Current();
+  Scene& scene = parent ? parent->gameObject().scene() : rt.ActiveScene();
+  ObjectBuilder b(scene, t.assetPath(), rt.types(), &rt.assets(), rt.project());
+  GameObject* root = nullptr;
+  try {
+    root = &b.Build(t.root(), "/root", nullptr);
+    if (parent) root->transform().SetParent(parent, false);
+    // Placed while held, so OnEnable already sees the final pose.
+    root->transform().SetPositionAndRotation(position, rotation);
+    b.LoadFields();
+    InjectGameObject(*root);
+    if (accept && !accept(*root))
+      throw InvalidOperationException(
+          "no " + wanted + " on the copy of template " +
+          (t.assetPath().empty() ? std::string("(made in code)") : t.assetPath()));
+  } catch (...) {
+    b.Abort();
+    throw;
+  }
+  root->ReleaseLifecycle();
+  return *root;
+}
+
 GameObject& Container::InstantiateObject(const GameObject& original, Transform* parent) {
   Runtime& rt = Runtime::Current();
   Scene& scene = parent ? parent->gameObject().scene() : rt.ActiveScene();

@@ -11,6 +11,7 @@
 #include "engine/Exceptions.h"
 #include "engine/TypeName.h"
 #include "engine/inject/ITickable.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 class Component;
@@ -148,10 +149,22 @@ class Container {
   template <class T>
   T& InstantiateComponent(GameObject& go);
 
-  /// Copies a template into the active scene at the origin with identity
-  /// rotation (under parent when given); every component is injected before
+  /// Copies a template into the active scene (under parent when given, the
+  /// root keeping its own local pose); every component is injected before
   /// the copy is first active.
   GameObject& InstantiateTemplate(const Template& t, Transform* parent = nullptr);
+  /// The same at a world position and rotation, whatever the template's own
+  /// pose says (its scale is kept). Injection has finished, and OnEnable has
+  /// run on the active parts, when the call returns.
+  GameObject& InstantiateTemplate(const Template& t, Vector3 position, Quaternion rotation,
+                                  Transform* parent = nullptr);
+  /// The same, returning the copy's T: the first T on the root, else in its
+  /// descendants, inactive ones included. A copy without a T is removed
+  /// before it becomes active and InvalidOperationException names the type
+  /// and the template.
+  template <class T>
+  T& InstantiateTemplateForComponent(const Template& t, Vector3 position, Quaternion rotation,
+                                     Transform* parent = nullptr);
   /// Copies a live object the same way.
   GameObject& InstantiateObject(const GameObject& original, Transform* parent = nullptr);
 
@@ -173,6 +186,11 @@ class Container {
     }
   }
   void Add(std::type_index type, std::function<void*()> resolver);
+
+  /// Copies at a world pose; `accept` (when set) looks at the held, injected
+  /// copy, and a false answer removes it and throws, naming `wanted`.
+  GameObject& InstantiateAt(const Template& t, Vector3 position, Quaternion rotation, Transform* parent,
+                            const std::function<bool(GameObject&)>& accept, const std::string& wanted);
 
   template <class T>
   void Keep(std::unique_ptr<T> obj) {

@@ -210,4 +210,18 @@ T& Container::InstantiateComponent(GameObject& go) {
   go.SyncLifecycle();  // Awake/OnEnable now that it is injected
   return ref;
 }
+
+template <class T>
+T& Container::InstantiateTemplateForComponent(const Template& t, Vector3 position, Quaternion rotation,
+                                              Transform* parent) {
+  T* found = nullptr;
+  InstantiateAt(
+      t, position, rotation, parent,
+      [&found](GameObject& root) {
+        found = root.GetComponentInChildren<T>(true);
+        return found != nullptr;
+      },
+      TypeName(typeid(T)));
+  return *found;
+}
 }  // namespace engine::inject
