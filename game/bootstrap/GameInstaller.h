@@ -5,20 +5,12 @@
 #include "engine/inject/MonoInstaller.h"
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Handle.h"
+#include "kit/input/IClear.h"
 
 namespace Quenvar::SDK::Quenvar::SDK::Storage {
 class DocumentDB;
 class SqlManager;
 }  // namespace Quenvar::SDK::Quenvar::SDK::Storage
-
-namespace Quenvar::Sdk::Common {
-/// A service that can be detached from the platform input.
-class IClear {
- public:
-  virtual ~IClear() = default;
-  virtual void Clear() = 0;
-};
-}  // namespace Quenvar::Sdk::Common
 
 namespace Quenvar::Game {
 
