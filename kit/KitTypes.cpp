@@ -5,6 +5,7 @@
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
 #include "kit/ui/UIBetterButton.h"
+#include "kit/ui/UIPanelChildren.h"
 #include "kit/ui/UIPanelNameContainer.h"
 #include "kit/ui/UIPanelVisibility.h"
 #include "kit/ui/UIStartPanel.h"
@@ -20,6 +21,10 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIPanelNameContainer>("UIPanelNameContainer");
   types.RegisterComponent<UIPanelVisibility>("UIPanelVisibility");
   types.RegisterComponent<UIStartPanel>("UIStartPanel");
+  types.RegisterComponent<UIPanelChildAlpha>("UIPanelChildAlpha");
+  types.RegisterComponent<UIPanelChildColor>("UIPanelChildColor");
+  types.RegisterComponent<UIPanelChildScaleShow>("UIPanelChildScaleShow");
+  types.RegisterComponent<UIPanelChildSlide>("UIPanelChildSlide");
 }
 
 }  // namespace Quenvar::SDK
