@@ -17,6 +17,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/bootstrap/GameTypes.h"
 #include "game/debug/EventLog.h"
@@ -28,13 +30,16 @@ struct Args {
   long frames = -1;
   double seconds = -1;
   std::string events;
+  std::string input;
+  std::string screenshot;
   std::string dataDir;
   std::string assets = build_settings::kAssetsDir;
 };
 
 const char* kUsage =
     "usage: antwall [--data-dir DIR]\n"
-    "       antwall --headless [--frames N | --seconds S] [--events FILE] [--data-dir DIR]\n";
+    "       antwall --headless [--frames N | --seconds S] [--input FILE] [--events FILE]\n"
+    "               [--screenshot FILE] [--data-dir DIR]\n";
 
 std::optional<Args> Parse(int argc, char** argv) {
   Args a;
@@ -58,6 +63,8 @@ std::optional<Args> Parse(int argc, char** argv) {
       if (f == "--frames") a.frames = std::stol(*v);
       else if (f == "--seconds") a.seconds = std::stod(*v);
       else if (f == "--events") a.events = *v;
+      else if (f == "--input") a.input = *v;
+      else if (f == "--screenshot") a.screenshot = *v;
       else if (f == "--data-dir") a.dataDir = *v;
       else if (f == "--assets") a.assets = *v;
       else {
@@ -73,8 +80,9 @@ std::optional<Args> Parse(int argc, char** argv) {
     std::fprintf(stderr, "antwall: frames and seconds cannot be negative\n");
     return std::nullopt;
   }
-  if (!a.headless && (a.frames >= 0 || a.seconds >= 0 || !a.events.empty())) {
-    std::fprintf(stderr, "antwall: --frames, --seconds and --events need --headless\n");
+  if (!a.headless && (a.frames >= 0 || a.seconds >= 0 || !a.events.empty() || !a.input.empty() ||
+                      !a.screenshot.empty())) {
+    std::fprintf(stderr, "antwall: --frames, --seconds, --input, --events and --screenshot need --headless\n");
     return std::nullopt;
   }
   return a;
@@ -102,11 +110,23 @@ int Run(const Args& args) {
 
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::RenderSystem> renderer;
+  std::unique_ptr<engine::InputScript> script;
   if (!args.headless) {
     window = std::make_unique<engine::Window>(runtime, "Antwall", 540, 960);
     runtime.AddSystem(*window);
     renderer = std::make_unique<engine::RenderSystem>(*window);
+  } else {
+    if (!args.input.empty()) {
+      script = engine::InputScript::FromFile(args.input, runtime.input());
+      runtime.AddSystem(*script);
+    }
+    // Drawing costs time: headless runs draw only when a picture is asked for.
+    if (!args.screenshot.empty()) renderer = std::make_unique<engine::RenderSystem>(540, 960);
+  }
+  std::unique_ptr<engine::ui::UiRenderer> ui;
+  if (renderer) {
     runtime.AddSystem(*renderer);
+    ui = std::make_unique<engine::ui::UiRenderer>(*renderer);
   }
 
   runtime.LoadSceneNow(0);
@@ -117,6 +137,7 @@ int Run(const Args& args) {
                                       : 600;
     for (long i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.RunFrame();
     runtime.NotifyApplicationPause();
+    if (renderer) renderer->SaveScreenshot(args.screenshot);
     std::printf("ran %ld frames; scene \"%s\"\n", frames, runtime.ActiveScene().name().c_str());
     return 0;
   }

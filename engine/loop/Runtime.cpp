@@ -8,6 +8,8 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/inject/MonoInstaller.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiInputBridge.h"
 #include "engine/log/Log.h"
 #include "engine/rx/FrameScheduler.h"
 #include "engine/scene/GameObject.h"
@@ -32,10 +34,14 @@ Runtime::Runtime(Options options)
   g_current = this;
   Time::Reset();
   rx::FrameScheduler::Current().Reset();
+  input_ = std::make_unique<InputSystem>();
+  uiInput_ = std::make_unique<ui::UiInputBridge>(*input_);
 }
 
 Runtime::~Runtime() {
   UnloadAll();
+  uiInput_.reset();
+  input_.reset();
   rx::FrameScheduler::Current().Reset();
   g_current = previous_;
 }
@@ -202,6 +208,7 @@ void Runtime::RunFrame() {
   rx::FrameScheduler& scheduler = rx::FrameScheduler::Current();
 
   for (IEngineSystem* s : systems_) s->BeginFrame();
+  input_->BeginFrame();
 
   fixedAccumulator_ += dt * st.timeScale;
   const double fixed = st.fixedDeltaTime;

@@ -16,6 +16,10 @@ class GameObject;
 class Scene;
 class TypeRegistry;
 class AssetDatabase;
+class InputSystem;
+namespace ui {
+class UiInputBridge;
+}
 
 /// A part of the engine that plugs into the frame (input, physics, queries,
 /// rendering). Called in the order the systems were added.
@@ -31,7 +35,7 @@ class IEngineSystem {
 };
 
 /// Owns the open scenes and runs the frame loop:
-/// input → fixed steps (FixedUpdate, fixed streams, systems) → Update,
+/// systems' BeginFrame (events) → input reports → fixed steps (FixedUpdate, fixed streams, systems) → Update,
 /// ticked services, timers and frame streams → LateUpdate, after-frame
 /// ticks and streams → render → end of frame (destroyed objects freed).
 /// One runtime is current at a time; objects and components find it there.
@@ -56,6 +60,8 @@ class Runtime {
   TypeRegistry& types() { return *types_; }
   AssetDatabase& assets() { return *assets_; }
   const std::string& assetsRoot() const { return assetsRoot_; }
+  /// The touch, mouse and key reports of each frame (fed by the window or a replay).
+  InputSystem& input() { return *input_; }
 
   /// The scene new objects go to: the last one loaded.
   Scene& ActiveScene();
@@ -124,6 +130,8 @@ class Runtime {
   float maximumDeltaTime_;
   std::unique_ptr<TypeRegistry> types_;
   std::unique_ptr<AssetDatabase> assets_;
+  std::unique_ptr<InputSystem> input_;
+  std::unique_ptr<ui::UiInputBridge> uiInput_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<Component*> updateList_;
   std::vector<Component*> startQueue_;

@@ -3,6 +3,7 @@
 #include "engine/render/WindowImpl.h"
 
 #include "engine/Exceptions.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 
@@ -23,14 +24,64 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+Key KeyOf(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+  switch (k) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_LEFT: return Key::LeftArrow;
+    case SDLK_RIGHT: return Key::RightArrow;
+    case SDLK_UP: return Key::UpArrow;
+    case SDLK_DOWN: return Key::DownArrow;
+    default: return Key::None;
+  }
+}
+}  // namespace
+
 void Window::BeginFrame() {
+  InputSystem& input = runtime_.input();
+  // SDL has y down; the engine's screen points have y up.
+  auto flip = [this](float y) { return static_cast<float>(height_) - y; };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) {
-      runtime_.NotifyApplicationPause();
-      runtime_.Quit();
-    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-      runtime_.NotifyApplicationPause();
+    switch (e.type) {
+      case SDL_QUIT:
+        runtime_.NotifyApplicationPause();
+        runtime_.Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_.NotifyApplicationPause();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        input.PushMouseButton(e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x), flip(static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.PushMouseMove(static_cast<float>(e.motion.x), flip(static_cast<float>(e.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                           : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                    : TouchPhase::Moved;
+        int id = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+        input.PushTouch(id, phase, e.tfinger.x * static_cast<float>(width_), flip(e.tfinger.y * static_cast<float>(height_)));
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) break;
+        if (Key k = KeyOf(e.key.keysym.sym); k != Key::None) input.PushKey(k, e.type == SDL_KEYDOWN);
+        break;
+      default:
+        break;
     }
   }
 }

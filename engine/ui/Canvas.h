@@ -17,6 +17,9 @@ class Canvas : public Component {
   void Visit(FieldVisitor& v) override {
     Field(v, "referenceResolution", referenceResolution);
     Field(v, "sortingOrder", sortingOrder);
+    // Laid out from the moment it is loaded: components below it record
+    // their places when they are injected, before any Awake.
+    if (v.IsLoading()) Fit();
   }
   void Awake() override { Fit(); }
   void LateUpdate() override { Fit(); }

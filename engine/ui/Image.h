@@ -20,7 +20,7 @@ class Image : public Graphic {
   void Visit(FieldVisitor& v) override {
     Graphic::Visit(v);
     Field(v, "sprite", sprite);
-    Field(v, "type", type);
+    Field(v, "imageType", type);  // "type" names the component in files
     Field(v, "fillMethod", fillMethod);
     Field(v, "fillAmount", fillAmount);
   }

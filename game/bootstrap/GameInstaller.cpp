@@ -1,6 +1,11 @@
 #include "game/bootstrap/GameInstaller.h"
 
 #include "BuildSettings.h"
+#include "core/common/DetachObjectPool.h"
+#include "core/common/GoAccess.h"
+#include "core/common/GoSurrogate.h"
+#include "core/common/ObjectToObjectFactory.h"
+#include "core/common/UniqueId.h"
 #include "core/economy/Wallet.h"
 #include "core/signal/Signal.h"
 #include "core/storage/Dao.h"
@@ -9,13 +14,22 @@
 #include "core/storage/SqlManager.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
+#include "engine/render/CameraProjector.h"
+#include "game/progression/IdleLevel.h"
+#include "kit/input/InputSimple.h"
+#include "kit/input/InputSlide.h"
+#include "kit/input/ScreenSpaceConversion.h"
 
 namespace Quenvar::Game {
 
 namespace Storage = Quenvar::SDK::Quenvar::SDK::Storage;
 using Quenvar::SDK::WalletCurrency;
 
-void GameInstaller::Visit(engine::FieldVisitor& v) { engine::Field(v, "sqlManager", sqlManager); }
+void GameInstaller::Visit(engine::FieldVisitor& v) {
+  engine::Field(v, "sqlManager", sqlManager);
+  engine::Field(v, "settings", settings);
+  engine::Field(v, "cam", cam);
+}
 
 std::vector<Quenvar::Sdk::Common::IClear*>& GameInstaller::ClearList() {
   static std::vector<Quenvar::Sdk::Common::IClear*> list;
@@ -33,8 +47,26 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   rt.targetFrameRate = 60;
   rt.vSyncCount = 1;
 
+  container.BindInstance<engine::Camera>(*cam);
+  container.BindInstance<Settings>(*settings);
+
   BindDocumentDB(container);
+  BindFactories(container);
+
+  container.BindSingleEager<Quenvar::SDK::GoAccess>();
+  container.BindSingleEager<Quenvar::SDK::UniqueId>();
+  container.BindSingleEager<Quenvar::Game::GoSurrogate, Quenvar::Game::IGoSurrogate>();
   container.BindSingleEager<Quenvar::SDK::Signal, Quenvar::SDK::ISignal>();
+  {
+    // The conversion goes through the game camera.
+    auto& projector = container.Own(std::make_unique<engine::CameraProjector>(*cam));
+    container.BindOwned<Quenvar::SDK::IScreenSpaceConversion>(
+        std::make_unique<Quenvar::SDK::ScreenSpaceConversion>(projector));
+  }
+  container.BindSingleEager<Quenvar::SDK::DetachObjectPool, Quenvar::SDK::IDetachObjectPool>();
+
+  BindInput(container);
+  BindHammerLevel(container);
   BindWallet(container);
 }
 
@@ -45,6 +77,22 @@ void GameInstaller::BindDocumentDB(engine::inject::Container& container) {
   container.AddTickable(db);
   // A value set after the last per-frame flush would be lost on quit or a kill in the background.
   _flushOnPause = engine::Runtime::Current().OnApplicationPause([&db] { db.Flush(); });
+}
+
+void GameInstaller::BindFactories(engine::inject::Container& container) {
+  container.BindOwned<engine::inject::IFactory<engine::GameObject&, const engine::Template&>>(
+      std::make_unique<Quenvar::SDK::BasicPool::ObjectToObjectFactory>(container));
+}
+
+void GameInstaller::BindInput(engine::inject::Container& container) {
+  auto& simple = container.BindOwned<Quenvar::SDK::IInputSimple>(std::make_unique<Quenvar::SDK::InputSimple>());
+  ClearList().push_back(&simple);
+  auto& slide = container.BindOwned<Quenvar::SDK::IInputSlide>(std::make_unique<Quenvar::SDK::InputSlide>());
+  ClearList().push_back(&slide);
+}
+
+void GameInstaller::BindHammerLevel(engine::inject::Container& container) {
+  container.BindOwned<IdleLevelGroup>(std::make_unique<IdleLevelGroup>(*_documentDb, "idleLevel", settings->IdleLevelConfig));
 }
 
 void GameInstaller::BindWallet(engine::inject::Container& container) {
@@ -58,6 +106,8 @@ void GameInstaller::BindWallet(engine::inject::Container& container) {
 
 void GameInstaller::OnDestroy() {
   _flushOnPause.Dispose();
+  // The inputs go with the scene's container: they leave the clear list now.
+  ClearList().clear();
   if (!_documentDb) return;
   try {
     _documentDb->Flush();

@@ -1,7 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/FieldVisitor.h"
+#include "engine/render/Camera.h"
+#include "game/bootstrap/Settings.h"
 #include "engine/inject/MonoInstaller.h"
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -20,6 +23,9 @@ class GameInstaller : public engine::inject::MonoInstaller {
  public:
   /// The scene's database component.
   engine::Handle<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager> sqlManager;
+  engine::AssetRef<Settings> settings;
+  /// The game camera.
+  engine::Handle<engine::Camera> cam;
 
   void Visit(engine::FieldVisitor& v) override;
   void InstallBindings(engine::inject::Container& container) override;
@@ -33,6 +39,9 @@ class GameInstaller : public engine::inject::MonoInstaller {
 
  private:
   void BindDocumentDB(engine::inject::Container& container);
+  void BindFactories(engine::inject::Container& container);
+  void BindInput(engine::inject::Container& container);
+  void BindHammerLevel(engine::inject::Container& container);
   void BindWallet(engine::inject::Container& container);
 
   Quenvar::SDK::Quenvar::SDK::Storage::DocumentDB* _documentDb = nullptr;

@@ -5,6 +5,7 @@
 #include "core/storage/DAOTestInstaller.h"
 #include "core/storage/SqlManager.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/flow/GameStatusButtonDispatcher.h"
 #include "game/flow/GameStatusController.h"
@@ -15,6 +16,7 @@
 namespace Quenvar::Game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
+  engine::RegisterEngineTypes(types);
   engine::ui::RegisterUiTypes(types);
   Quenvar::SDK::RegisterKitTypes(types);
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
@@ -22,6 +24,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");
   types.RegisterComponent<Quenvar::SDK::LevelGoVisibleFromRenderer>("LevelGoVisibleFromRenderer");
   types.RegisterComponent<Quenvar::SDK::DAO::Test::DAOTestInstaller>("DAOTestInstaller");
+  types.RegisterAsset<Settings>("Settings");
   types.RegisterComponent<GameInstaller>("GameInstaller");
   types.RegisterComponent<GameStatusController>("GameStatusController");
   types.RegisterComponent<GameStatusButtonDispatcher>("GameStatusButtonDispatcher");

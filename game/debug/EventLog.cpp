@@ -3,6 +3,8 @@
 #include "core/common/Level.h"
 #include "core/common/LevelSignal.h"
 #include "core/economy/IWallet.h"
+#include "game/flow/GameStatus.h"
+#include "kit/ui/UIPanelName.h"
 #include "engine/Exceptions.h"
 #include "engine/time/Time.h"
 
@@ -28,6 +30,8 @@ void EventLog::Write(std::string_view channel, const nlohmann::json& value) {
 void EventLog::AttachBus(Quenvar::SDK::ISignal& bus) {
   using namespace Quenvar::SDK;
   Record<LevelSignal>(bus, "LevelSignal", [](LevelSignal s) { return static_cast<int>(s); });
+  Record<GameStatus>(bus, "GameStatus", [](GameStatus s) { return static_cast<int>(s); });
+  Record<Quenvar::IDS::UIPanelName>(bus, "UIPanelName", [](Quenvar::IDS::UIPanelName n) { return static_cast<int>(n); });
   Record<Level>(bus, "Level", [](const Level& l) {
     return nlohmann::json{{"Number", l.Number}, {"RestartCount", l.RestartCount}, {"FailCount", l.FailCount},
                           {"IsBoss", l.IsBoss}, {"LoopCount", l.LoopCount}};

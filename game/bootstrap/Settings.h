@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/FieldVisitor.h"
+#include "game/progression/IdleLevelConfig.h"
+#include "game/progression/IdleMath.h"
+
+namespace Quenvar::Game {
+
+/// The game's configuration asset; the code only reads it.
+class Settings : public engine::Asset {
+ public:
+  /// One row per upgrade track.
+  std::vector<::Quenvar::Game::IdleLevelConfig> IdleLevelConfig;
+  /// A cost curve no code reads.
+  IdleMathExpo unlockCost;
+  /// Coins per destroyed insect as a function of the level.
+  IdleMathExpo reward;
+  /// Wall material given at the start of every level.
+  std::int32_t hammerStartAmount = 0;
+
+  void Visit(engine::FieldVisitor& v) override {
+    engine::Field(v, "IdleLevelConfig", IdleLevelConfig);
+    engine::Field(v, "unlockCost", unlockCost);
+    engine::Field(v, "reward", reward);
+    engine::Field(v, "hammerStartAmount", hammerStartAmount);
+  }
+};
+
+}  // namespace Quenvar::Game
