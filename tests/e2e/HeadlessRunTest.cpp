@@ -67,3 +67,41 @@ TEST(HeadlessRun, BadArgumentsAndBadDataFilesStopWithAClearMessage) {
             std::string::npos)
       << broken.out;
 }
+
+#include "engine/math/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+engine::Color Pixel(const engine::Sprite& png, int x, int yUp) {
+  int y = png.height() - 1 - yUp;  // rows are stored top first
+  const auto* p = &png.pixels()[static_cast<size_t>((y * png.width() + x) * 4)];
+  return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+bool Near(engine::Color a, engine::Color b) {
+  return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
+}
+}  // namespace
+
+TEST(HeadlessRun, AClickOnPlayStartsTheLevelAndShowsTheBattlePanel) {
+  testsupport::TempDir dir;
+  dir.Write("click.json", R"([{"t": 0.5, "type": "press", "x": 270, "y": 210}, {"t": 0.6, "type": "release"}])");
+  std::string events = dir.str() + "/events.jsonl";
+  std::string args = " --data-dir " + dir.str() + "/data --events " + events;
+
+  RunResult before = RunAntwall("--headless --frames 45 --screenshot " + dir.str() + "/main.png" + args);
+  ASSERT_EQ(before.status, 0) << before.out;
+  auto main = engine::Sprite::LoadPng(dir.str() + "/main.png");
+  EXPECT_TRUE(Near(Pixel(*main, 20, 480), engine::Color(0x1F / 255.f, 0x3B / 255.f, 0x2A / 255.f)));  // Main panel
+  EXPECT_TRUE(Near(Pixel(*main, 150, 210), engine::Color(0xF2 / 255.f, 0xA5 / 255.f, 0x31 / 255.f)));  // Play button
+
+  RunResult r = RunAntwall("--headless --frames 90 --input " + dir.str() + "/click.json --screenshot " + dir.str() +
+                           "/battle.png" + args);
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::vector<std::string> seen;
+  for (const auto& line : ReadLines(events))
+    seen.push_back(line["channel"].get<std::string>() + "=" + line["value"].dump());
+  EXPECT_EQ(seen, (std::vector<std::string>{"UIPanelName=10", "GameStatus=1", "UIPanelName=20"}));
+  auto battle = engine::Sprite::LoadPng(dir.str() + "/battle.png");
+  EXPECT_FALSE(Near(Pixel(*battle, 20, 480), engine::Color(0x1F / 255.f, 0x3B / 255.f, 0x2A / 255.f)));  // Main is gone
+  EXPECT_TRUE(Near(Pixel(*battle, 20, 940), engine::Color(0x1A / 255.f, 0x22 / 255.f, 0x1D / 255.f)));   // HUD bar
+}
