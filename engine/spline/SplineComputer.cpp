@@ -108,11 +108,12 @@ void SplineComputer::Rebuild() {
     count = static_cast<std::size_t>(SegmentCount()) * static_cast<std::size_t>(sampleRate) + 1;
   samples_.resize(count);
   distances_.resize(count);
+  double along = 0;  // summed in double so long splines keep their precision
   for (std::size_t i = 0; i < count; ++i) {
     double p = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0.0;
     Evaluate(p, samples_[i]);
-    distances_[i] =
-        i == 0 ? 0.f : distances_[i - 1] + glm::distance(samples_[i - 1].position, samples_[i].position);
+    if (i > 0) along += glm::distance(samples_[i - 1].position, samples_[i].position);
+    distances_[i] = static_cast<float>(along);
   }
   dirty_ = false;
 
