@@ -12,7 +12,9 @@ class ISpline {
 
   /// The pose at `percent`.
   virtual SplineInfo Evaluate(double percent) const = 0;
+  /// The position part of `Evaluate(percent)`.
   virtual engine::Vector3 Position(double percent) const = 0;
+  /// The rotation part of `Evaluate(percent)`.
   virtual engine::Quaternion Rotation(double percent) const = 0;
   /// `distance` as a share of the full length; not clamped.
   virtual double DistanceToPercent(float distance) const = 0;

@@ -13,6 +13,7 @@ struct MeshData {
   /// Three vertex indices per triangle.
   std::vector<std::uint32_t> triangles;
 
+  /// Empties both arrays, keeping their capacity.
   void Clear() {
     vertices.clear();
     triangles.clear();

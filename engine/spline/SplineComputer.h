@@ -41,7 +41,9 @@ class SplineComputer : public Component {
   /// Samples per segment; at least 1.
   std::int32_t sampleRate = 10;
 
+  /// Fields in files: splineType, closed, space, sampleRate, points.
   void Visit(FieldVisitor& v) override;
+  /// Builds the loaded points once.
   void Awake() override;
 
   /// Number of control points.
@@ -69,7 +71,9 @@ class SplineComputer : public Component {
   /// The spline at `percent` (clamped to [0, 1]); allocates nothing.
   /// Throws InvalidOperationException when the spline has no points.
   void Evaluate(double percent, SplineSample& result) const;
+  /// The same, returned by value.
   SplineSample Evaluate(double percent) const;
+  /// Only the position at `percent`; cheaper than a full sample.
   Vector3 EvaluatePosition(double percent) const;
 
   /// Length along the samples between two percents (clamped; either order).

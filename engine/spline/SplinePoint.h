@@ -6,6 +6,7 @@ namespace engine {
 
 /// One editable control point of a `SplineComputer`, in the spline's space.
 struct SplinePoint {
+  /// Where the spline passes (Catmull-Rom, linear, Bezier all pass here).
   Vector3 position{0, 0, 0};
   /// The spline's up at this point; samples interpolate it. Ground splines
   /// use (0, 0, −1): out of the ground, toward the camera.
@@ -22,6 +23,7 @@ struct SplinePoint {
   explicit SplinePoint(Vector3 p, Vector3 n = {0, 0, -1}, float s = 1, Color c = Color::White())
       : position(p), normal(n), size(s), color(c) {}
 
+  /// Fields in files: position, normal, size, color, tangent, tangent2.
   void Visit(FieldVisitor& v) {
     Field(v, "position", position);
     Field(v, "normal", normal);
