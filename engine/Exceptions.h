@@ -53,4 +53,10 @@ class NullReferenceException : public SystemException {
   using SystemException::SystemException;
 };
 
+/// An arithmetic result, or a size, does not fit its type.
+class OverflowException : public SystemException {
+ public:
+  using SystemException::SystemException;
+};
+
 }  // namespace engine
