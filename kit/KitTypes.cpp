@@ -9,6 +9,8 @@
 #include "kit/ui/UIPanelNameContainer.h"
 #include "kit/ui/UIPanelVisibility.h"
 #include "kit/ui/UIStartPanel.h"
+#include "kit/ui/TextRenderers.h"
+#include "kit/ui/TextTapping.h"
 
 namespace Quenvar::SDK {
 
@@ -21,6 +23,9 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIPanelNameContainer>("UIPanelNameContainer");
   types.RegisterComponent<UIPanelVisibility>("UIPanelVisibility");
   types.RegisterComponent<UIStartPanel>("UIStartPanel");
+  types.RegisterComponent<TextTapping>("TextTapping");
+  types.RegisterComponent<TimeSecondLeftTextRenderer>("TimeSecondLeftTextRenderer");
+  types.RegisterComponent<UILevelRenderer>("UILevelRenderer");
   types.RegisterComponent<UIPanelChildAlpha>("UIPanelChildAlpha");
   types.RegisterComponent<UIPanelChildColor>("UIPanelChildColor");
   types.RegisterComponent<UIPanelChildScaleShow>("UIPanelChildScaleShow");

@@ -9,6 +9,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/inject/MonoInstaller.h"
 #include "engine/input/InputSystem.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/log/Log.h"
 #include "engine/rx/FrameScheduler.h"
@@ -34,6 +35,7 @@ Runtime::Runtime(Options options)
   g_current = this;
   Time::Reset();
   rx::FrameScheduler::Current().Reset();
+  Localization::Reset();  // tables come from this runtime's assets
   input_ = std::make_unique<InputSystem>();
   uiInput_ = std::make_unique<ui::UiInputBridge>(*input_);
 }

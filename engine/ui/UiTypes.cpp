@@ -1,6 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,7 @@ namespace engine::ui {
 void RegisterUiTypes(TypeRegistry& types) {
   types.RegisterAsset<SpriteAtlas>("SpriteAtlas");
   types.RegisterComponent<Canvas>("Canvas");
+  types.RegisterComponent<LocalizeTerms>("LocalizeTerms");
   types.RegisterComponent<CanvasGroup>("CanvasGroup");
   types.RegisterComponent<Image>("Image");
   types.RegisterComponent<Text>("Text");
