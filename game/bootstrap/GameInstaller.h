@@ -22,7 +22,7 @@ namespace Quenvar::Game {
 class GameInstaller : public engine::inject::MonoInstaller {
  public:
   /// The scene's database component.
-  engine::Handle<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager> sqlManager;
+  engine::Handle<::Quenvar::SDK::Quenvar::SDK::Storage::SqlManager> sqlManager;
   engine::AssetRef<Settings> settings;
   /// The game camera.
   engine::Handle<engine::Camera> cam;
@@ -35,7 +35,7 @@ class GameInstaller : public engine::inject::MonoInstaller {
   /// Clears every input service bound so far, then empties the list.
   static void ReloadScriptDomainReset();
   /// The clearable input services of the process, in binding order.
-  static std::vector<Quenvar::Sdk::Common::IClear*>& ClearList();
+  static std::vector<::Quenvar::Sdk::Common::IClear*>& ClearList();
 
  private:
   void BindDocumentDB(engine::inject::Container& container);
@@ -44,7 +44,7 @@ class GameInstaller : public engine::inject::MonoInstaller {
   void BindHammerLevel(engine::inject::Container& container);
   void BindWallet(engine::inject::Container& container);
 
-  Quenvar::SDK::Quenvar::SDK::Storage::DocumentDB* _documentDb = nullptr;
+  ::Quenvar::SDK::Quenvar::SDK::Storage::DocumentDB* _documentDb = nullptr;
   engine::rx::Disposable _flushOnPause;
 };
 

@@ -26,7 +26,7 @@ class EventLog {
   void Write(std::string_view channel, const nlohmann::json& value);
   /// Records every later publication of T (not the value replayed at subscription).
   template <class T, class ToJson>
-  void Record(Quenvar::SDK::ISignal& bus, const char* channel, ToJson toJson) {
+  void Record(::Quenvar::SDK::ISignal& bus, const char* channel, ToJson toJson) {
     bool replay = true;
     subscriptions_.Add(bus.GetObservable<T>().Subscribe([this, channel, toJson, replay](const T& v) mutable {
       if (replay) {
@@ -37,9 +37,9 @@ class EventLog {
     }));
   }
   /// Records every game channel of this build.
-  void AttachBus(Quenvar::SDK::ISignal& bus);
+  void AttachBus(::Quenvar::SDK::ISignal& bus);
   /// Records every change of the wallet's balances.
-  void AttachWallet(Quenvar::SDK::IWallet& wallet);
+  void AttachWallet(::Quenvar::SDK::IWallet& wallet);
 
  private:
   std::ofstream out_;

@@ -5,6 +5,6 @@
 namespace Quenvar::Game {
 
 /// Publishes its configured status on each click.
-class GameStatusButtonDispatcher : public Quenvar::SDK::AbstractUIBetterButtonDispatcher<GameStatus> {};
+class GameStatusButtonDispatcher : public ::Quenvar::SDK::AbstractUIBetterButtonDispatcher<GameStatus> {};
 
 }  // namespace Quenvar::Game

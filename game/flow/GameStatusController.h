@@ -10,18 +10,18 @@ namespace Quenvar::Game {
 /// Turns each status into its panel and the game-time scale.
 class GameStatusController : public engine::Component {
  public:
-  void Construct(Quenvar::SDK::ISignal& signal);
+  void Construct(::Quenvar::SDK::ISignal& signal);
 
  private:
   void RxSync(GameStatus status);
-  Quenvar::SDK::ISignalDispatcher<Quenvar::IDS::UIPanelName>* _uiPanelNameDispatcher = nullptr;
-  Quenvar::SDK::ISignalDispatcher<Quenvar::SDK::LevelSignal>* _levelSignalDispatcher = nullptr;
+  ::Quenvar::SDK::ISignalDispatcher<::Quenvar::IDS::UIPanelName>* _uiPanelNameDispatcher = nullptr;
+  ::Quenvar::SDK::ISignalDispatcher<::Quenvar::SDK::LevelSignal>* _levelSignalDispatcher = nullptr;
 };
 
 /// A plain class nothing creates.
 class FailController {
  public:
-  explicit FailController(Quenvar::SDK::ISignal&) {}
+  explicit FailController(::Quenvar::SDK::ISignal&) {}
 };
 
 }  // namespace Quenvar::Game

@@ -15,13 +15,13 @@ namespace Quenvar::Game {
 class IdleLevelStateRenderer : public engine::Component {
  public:
   IdleLevelId id = IdleLevelId::None;
-  Quenvar::SDK::NumberFormatType numberFormatType = Quenvar::SDK::NumberFormatType::Simple;
+  ::Quenvar::SDK::NumberFormatType numberFormatType = ::Quenvar::SDK::NumberFormatType::Simple;
 
   void Visit(engine::FieldVisitor& v) override {
     engine::Field(v, "id", id);
     engine::Field(v, "numberFormatType", numberFormatType);
   }
-  void Construct(Quenvar::SDK::ISignal& signal, IdleLevelGroup& group);
+  void Construct(::Quenvar::SDK::ISignal& signal, IdleLevelGroup& group);
 
  private:
   void RxSync(IdleLevel& level);
@@ -39,22 +39,22 @@ class IdleLevelUpgradeButton : public engine::Component {
     engine::Field(v, "price", price);
     engine::Field(v, "id", id);
   }
-  void Construct(Quenvar::SDK::IWallet& wallet, IdleLevelGroup& group);
+  void Construct(::Quenvar::SDK::IWallet& wallet, IdleLevelGroup& group);
   void OnClick();
   bool IsAffordable() const { return _isActive; }
 
  private:
   void RxSync();
   IdleLevel* _idleLevel = nullptr;
-  Quenvar::SDK::IWallet* _wallet = nullptr;
+  ::Quenvar::SDK::IWallet* _wallet = nullptr;
   bool _isActive = false;
-  Quenvar::SDK::UIBetterButton* _betterButton = nullptr;
+  ::Quenvar::SDK::UIBetterButton* _betterButton = nullptr;
 };
 
 /// The bottom bar's badge: shown while some upgrade is affordable.
 class UIBottomBarNotification : public engine::Component {
  public:
-  void Construct(Quenvar::SDK::IWallet& wallet, IdleLevelGroup& group);
+  void Construct(::Quenvar::SDK::IWallet& wallet, IdleLevelGroup& group);
 
  private:
   IdleLevelGroup* _idleLevelGroup = nullptr;

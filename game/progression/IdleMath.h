@@ -33,7 +33,7 @@ struct IdleMathExpo {
 struct IdleMathBound {
   float start = 0;
   float end = 0;
-  Quenvar::SDK::UITweenScaleFunction tween = Quenvar::SDK::UITweenScaleFunction::Linear;
+  ::Quenvar::SDK::UITweenScaleFunction tween = ::Quenvar::SDK::UITweenScaleFunction::Linear;
   void Visit(engine::FieldVisitor& v) {
     engine::Field(v, "start", start);
     engine::Field(v, "end", end);
@@ -41,7 +41,7 @@ struct IdleMathBound {
   }
   float GetVal(std::int32_t level, std::int32_t maxLevel) const {
     float t = static_cast<float>(level) / static_cast<float>(maxLevel);
-    return start + (end - start) * engine::math::Clamp01(Quenvar::SDK::UITweenScaleFunctionConversion::Apply(tween)(t));
+    return start + (end - start) * engine::math::Clamp01(::Quenvar::SDK::UITweenScaleFunctionConversion::Apply(tween)(t));
   }
 };
 

@@ -91,3 +91,34 @@ TEST(GameInstaller, ADatabaseThatCannotBeOpenedStopsStartUpNamingTheFile) {
     EXPECT_NE(std::string(e.what()).find("antwall.db"), std::string::npos) << e.what();
   }
 }
+
+#include "core/common/GoAccess.h"
+#include "core/common/IDetachObjectPool.h"
+#include "core/common/IGoSurrogate.h"
+#include "game/bootstrap/GameInstaller.h"
+#include "game/progression/IdleLevel.h"
+#include "kit/input/IInputSimple.h"
+#include "kit/input/IInputSlide.h"
+#include "kit/input/IScreenSpaceConversion.h"
+
+TEST(GameInstaller, InputsAreClearableAndTheOtherServicesAreBound) {
+  testsupport::TempDir dir;
+  {
+    GameScene game(dir.str());
+    EXPECT_EQ(::Quenvar::Game::GameInstaller::ClearList().size(), 2u);
+    (void)game.Get<IInputSimple>();
+    (void)game.Get<IInputSlide>();
+    (void)game.Get<IScreenSpaceConversion>();
+    (void)game.Get<GoAccess>();
+    (void)game.Get<IDetachObjectPool>();
+    EXPECT_NE(game.Get<::Quenvar::Game::IGoSurrogate>().Go(), nullptr);
+    auto& group = game.Get<::Quenvar::Game::IdleLevelGroup>();
+    for (auto id : {::Quenvar::Game::IdleLevelId::Hammer, ::Quenvar::Game::IdleLevelId::Life,
+                    ::Quenvar::Game::IdleLevelId::Force})
+      EXPECT_NE(group.Get(id), nullptr);
+    ::Quenvar::Game::GameInstaller::ReloadScriptDomainReset();
+    EXPECT_TRUE(::Quenvar::Game::GameInstaller::ClearList().empty());
+    ::Quenvar::Game::GameInstaller::ReloadScriptDomainReset();  // an empty list: nothing
+  }
+  EXPECT_TRUE(::Quenvar::Game::GameInstaller::ClearList().empty());
+}

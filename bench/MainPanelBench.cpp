@@ -1,0 +1,33 @@
+// One offscreen frame of the game scene's Main panel, at two screen sizes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "BuildSettings.h"
+#include "engine/loop/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiRenderer.h"
+#include "game/bootstrap/GameTypes.h"
+
+namespace {
+
+void BM_MainPanelFrame(benchmark::State& state) {
+  auto dir = std::filesystem::temp_directory_path() / "antwall-bench-main-panel";
+  std::filesystem::create_directories(dir);
+  engine::Application::setPersistentDataPath(dir.string());
+  engine::Runtime::Options o;
+  o.assetsRoot = build_settings::kAssetsDir;
+  engine::Runtime runtime(std::move(o));
+  Quenvar::Game::RegisterGameTypes(runtime.types());
+  engine::RenderSystem render(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  engine::ui::UiRenderer ui(render);
+  runtime.AddSystem(render);
+  runtime.LoadSceneNow(1);
+  runtime.RunFrames(60);  // the show transition is over
+  for (auto _ : state) runtime.RunFrame();
+  state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
+}
+BENCHMARK(BM_MainPanelFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+}  // namespace
