@@ -14,7 +14,9 @@
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
 #include "engine/loop/Runtime.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Application.h"
+#include "engine/queries/Physics.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "game/bootstrap/GameTypes.h"
@@ -89,6 +91,9 @@ int Run(const Args& args) {
   if (!args.headless) options.clock = std::make_unique<engine::RealClock>();
   engine::Runtime runtime(std::move(options));
   Quenvar::Game::RegisterGameTypes(runtime.types());
+  // 2D physics steps first; the 3D triggers then see where it put the bodies.
+  engine::Physics2D physics2d(runtime);
+  engine::Physics queries(runtime);
 
   std::unique_ptr<Quenvar::Game::EventLog> events;
   if (!args.events.empty()) {

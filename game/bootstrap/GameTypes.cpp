@@ -5,11 +5,13 @@
 #include "core/storage/DAOTestInstaller.h"
 #include "core/storage/SqlManager.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/physics2d/PhysicsTypes.h"
 #include "game/bootstrap/GameInstaller.h"
 
 namespace Quenvar::Game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
+  engine::RegisterPhysicsTypes(types);
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
       "StartLoad", &Quenvar::Sdk::AsyncLoadingScene::StartLoad);
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");
