@@ -8,7 +8,8 @@
 namespace engine {
 
 void BoxCollider2D::setSize(Vector2 size) {
-  if (!(size.x > 0.f) || !(size.y > 0.f)) throw ArgumentOutOfRangeException("BoxCollider2D size must be above 0");
+  if (!(size.x > 0.f) || !(size.y > 0.f))
+    throw ArgumentOutOfRangeException("BoxCollider2D size must be above 0");
   size_ = size;
   Rebuild();
 }

@@ -57,7 +57,8 @@ class ShapeCollector final : public detail::ShapeSink2D {
     Vector3 s = t_.lossyScale();
     float r = radius * std::max(std::fabs(s.x), std::fabs(s.y));
     Vector2 p = ToFrame(center);
-    if (!(r > b2_linearSlop) || !std::isfinite(r)) Fail("the scaled radius must be above " + std::to_string(b2_linearSlop));
+    if (!(r > b2_linearSlop) || !std::isfinite(r))
+      Fail("the scaled radius must be above " + std::to_string(b2_linearSlop));
     if (!Finite(p)) Fail("the position is not a finite number");
     b2CircleShape shape;
     shape.m_p = ToB2(p);
@@ -77,7 +78,8 @@ class ShapeCollector final : public detail::ShapeSink2D {
     for (std::size_t i = 0; i < points.size(); ++i) {
       const b2Vec2& a = v[i];
       const b2Vec2& b = v[(i + 1) % points.size()];
-      if (b2Distance(a, b) <= b2_linearSlop) Fail("the scaled size must be above " + std::to_string(b2_linearSlop));
+      if (b2Distance(a, b) <= b2_linearSlop)
+        Fail("the scaled size must be above " + std::to_string(b2_linearSlop));
       area2 += b2Cross(a, b);
     }
     if (std::fabs(area2) <= b2_linearSlop * b2_linearSlop) Fail("the shape has no area");
@@ -195,7 +197,8 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
 
 Physics2D::Physics2D(Runtime& runtime) : runtime_(runtime) {
   for (Physics2D* p = g_current; p; p = p->previous_)
-    if (&p->runtime_ == &runtime) throw InvalidOperationException("the runtime already has a 2D physics world");
+    if (&p->runtime_ == &runtime)
+      throw InvalidOperationException("the runtime already has a 2D physics world");
   impl_ = std::make_unique<Impl>(runtime.project());
   previous_ = g_current;
   g_current = this;
@@ -233,7 +236,8 @@ bool Physics2D::HasCurrent() { return g_current != nullptr; }
 int Physics2D::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 
 void Physics2D::CheckUnlocked() const {
-  if (impl_->world.IsLocked()) throw InvalidOperationException("2D bodies cannot change during the physics step");
+  if (impl_->world.IsLocked())
+    throw InvalidOperationException("2D bodies cannot change during the physics step");
 }
 
 void Physics2D::AttachBody(Rigidbody2D& rb) {

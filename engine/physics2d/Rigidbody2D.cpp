@@ -15,11 +15,13 @@ namespace {
 constexpr float kMinMass = 0.0001f;
 
 float CheckedMass(float mass) {
-  if (std::isnan(mass) || mass < 0.f) throw ArgumentOutOfRangeException("Rigidbody2D mass cannot be negative");
+  if (std::isnan(mass) || mass < 0.f)
+    throw ArgumentOutOfRangeException("Rigidbody2D mass cannot be negative");
   return std::max(mass, kMinMass);
 }
 float CheckedDamping(float value, const char* what) {
-  if (!(value >= 0.f)) throw ArgumentOutOfRangeException(std::string("Rigidbody2D ") + what + " cannot be negative");
+  if (!(value >= 0.f))
+    throw ArgumentOutOfRangeException(std::string("Rigidbody2D ") + what + " cannot be negative");
   return value;
 }
 }  // namespace
@@ -27,7 +29,8 @@ float CheckedDamping(float value, const char* what) {
 Rigidbody2D::~Rigidbody2D() = default;
 
 void Rigidbody2D::setBodyType(RigidbodyType2D type) {
-  if (type != RigidbodyType2D::Dynamic && type != RigidbodyType2D::Kinematic && type != RigidbodyType2D::Static)
+  if (type != RigidbodyType2D::Dynamic && type != RigidbodyType2D::Kinematic &&
+      type != RigidbodyType2D::Static)
     throw ArgumentOutOfRangeException("unknown Rigidbody2D body type");
   bodyType_ = type;
   if (body_) body_->world->ApplyBodySettings(*body_);
@@ -38,7 +41,9 @@ void Rigidbody2D::setMass(float mass) {
   if (body_) body_->world->ApplyMass(*body_);
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? detail::FromB2(body_->body->GetLinearVelocity()) : velocity_; }
+Vector2 Rigidbody2D::velocity() const {
+  return body_ ? detail::FromB2(body_->body->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::setVelocity(Vector2 v) {
   velocity_ = v;
@@ -83,7 +88,8 @@ void Rigidbody2D::Visit(FieldVisitor& v) {
   Field(v, "angularDrag", angularDrag_);
   if (v.IsLoading()) {
     auto t = static_cast<std::int32_t>(bodyType_);
-    if (t < 0 || t > 2) throw ArgumentException("Rigidbody2D bodyType must be 0 (Dynamic), 1 (Kinematic) or 2 (Static)");
+    if (t < 0 || t > 2)
+      throw ArgumentException("Rigidbody2D bodyType must be 0 (Dynamic), 1 (Kinematic) or 2 (Static)");
     mass_ = CheckedMass(mass_);
     CheckedDamping(drag_, "drag");
     CheckedDamping(angularDrag_, "angularDrag");

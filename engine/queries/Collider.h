@@ -14,9 +14,9 @@ struct Volume3D {
   enum class Kind { Box, Sphere };
   Kind kind = Kind::Sphere;
   Vector3 center{0, 0, 0};
-  glm::mat3 axes{1.f};            ///< box: its unit axes as columns
+  glm::mat3 axes{1.f};           ///< box: its unit axes as columns
   Vector3 halfExtents{0, 0, 0};  ///< box: half the size along each axis
-  float radius = 0.f;             ///< sphere
+  float radius = 0.f;            ///< sphere
 };
 }  // namespace detail
 
@@ -46,8 +46,8 @@ class Collider : public Component {
 
  private:
   friend class Physics;
-  Physics* world_ = nullptr;        // set while registered
-  std::size_t index_ = 0;           // in the world's list
+  Physics* world_ = nullptr;          // set while registered
+  std::size_t index_ = 0;             // in the world's list
   std::vector<Collider*> occupants_;  // trigger: who was inside at the last step
 };
 

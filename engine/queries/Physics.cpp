@@ -215,7 +215,8 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask
     Volume3D v = c->WorldVolume();
     float t;
     Vector3 n;
-    bool hitIt = v.kind == Volume3D::Kind::Box ? RayBox(ray.origin, dir, v, t, n) : RaySphere(ray.origin, dir, v, t, n);
+    bool hitIt = v.kind == Volume3D::Kind::Box ? RayBox(ray.origin, dir, v, t, n)
+                                               : RaySphere(ray.origin, dir, v, t, n);
     if (!hitIt || t > best || (found && t == best)) continue;
     found = true;
     best = t;

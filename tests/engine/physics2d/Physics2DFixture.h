@@ -31,7 +31,9 @@ struct ProjectDir {
 };
 
 /// Records the 2D calls its object receives; may run an action inside them.
-class Listener : public engine::Component, public engine::ICollision2DHandler, public engine::ITrigger2DHandler {
+class Listener : public engine::Component,
+                 public engine::ICollision2DHandler,
+                 public engine::ITrigger2DHandler {
  public:
   std::vector<std::string> calls;
   std::function<void(engine::Collider2D& other)> onCall;
@@ -68,7 +70,9 @@ class Pusher : public engine::Component {
 
 class Physics2DTest : private ProjectDir, public testsupport::EngineFixture {
  protected:
-  Physics2DTest() : ProjectDir(), EngineFixture(dir.str()) { physics = std::make_unique<engine::Physics2D>(runtime()); }
+  Physics2DTest() : ProjectDir(), EngineFixture(dir.str()) {
+    physics = std::make_unique<engine::Physics2D>(runtime());
+  }
   // The world goes first (a member of the derived class); objects still in it
   // must then leave quietly when the runtime destroys them.
 

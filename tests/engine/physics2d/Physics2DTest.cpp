@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/time/Time.h"
 #include "engine/physics2d/Physics2DFixture.h"
+#include "engine/time/Time.h"
 
 using namespace engine;
 using namespace physicstest;
@@ -48,8 +48,9 @@ TEST_F(Physics2DTest, LayerMatrixDecidesWhichPairsTouch) {
     bool touches;
   };
   const Case cases[] = {
-      {"Insect", "Wall", false, true},    {"Insect", "Insect", false, false}, {"Ghost", "Insect", false, false},
-      {"Ghost", "Default", false, true},  {"Insect", "Zone", true, true},     {"Zone", "Zone", true, false},
+      {"Insect", "Wall", false, true},   {"Insect", "Insect", false, false},
+      {"Ghost", "Insect", false, false}, {"Ghost", "Default", false, true},
+      {"Insect", "Zone", true, true},    {"Zone", "Zone", true, false},
       {"Ghost", "Zone", true, false},
   };
   for (const Case& c : cases) {

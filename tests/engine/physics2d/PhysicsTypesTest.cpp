@@ -32,7 +32,8 @@ const char* kScene = R"({"objects": [
 class PhysicsTypesTest : public ::testing::Test {
  protected:
   PhysicsTypesTest() {
-    dir.Write("project.json", R"({"scenes": ["scenes/main.json", "scenes/bad.json"], "layers": {"Default": 0}})");
+    dir.Write("project.json",
+              R"({"scenes": ["scenes/main.json", "scenes/bad.json"], "layers": {"Default": 0}})");
     dir.Write("scenes/main.json", kScene);
     Runtime::Options o;
     o.assetsRoot = dir.str();
@@ -78,14 +79,16 @@ TEST_F(PhysicsTypesTest, ShapesThatCannotBeSimulatedFailTheLoadWithFileAndPointe
     const char* reason;
   };
   const Case cases[] = {
-      {R"({"type": "EdgeCollider2D", "points": [[1, 1], [1, 1]]})", "EdgeCollider2D needs at least two distinct points"},
+      {R"({"type": "EdgeCollider2D", "points": [[1, 1], [1, 1]]})",
+       "EdgeCollider2D needs at least two distinct points"},
       {R"({"type": "CircleCollider2D", "radius": 0})", "CircleCollider2D radius must be above 0"},
       {R"({"type": "BoxCollider2D", "size": [1, -1]})", "BoxCollider2D size must be above 0"},
       {R"({"type": "Rigidbody2D", "bodyType": 7})", "Rigidbody2D bodyType must be"},
       {R"({"type": "Rigidbody2D", "mass": -2})", "Rigidbody2D mass cannot be negative"},
   };
   for (const Case& c : cases) {
-    dir.Write("scenes/bad.json", std::string(R"({"objects": [{"name": "X", "components": [)") + c.component + "]}]}");
+    dir.Write("scenes/bad.json",
+              std::string(R"({"objects": [{"name": "X", "components": [)") + c.component + "]}]}");
     try {
       rt->LoadSceneNow(1);
       ADD_FAILURE() << c.component << " loaded";
