@@ -14,8 +14,10 @@
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
 #include "engine/loop/Runtime.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/queries/Physics.h"
 #include "engine/render/Window.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/UiRenderer.h"
@@ -98,6 +100,9 @@ int Run(const Args& args) {
   if (!args.headless) options.clock = std::make_unique<engine::RealClock>();
   engine::Runtime runtime(std::move(options));
   Quenvar::Game::RegisterGameTypes(runtime.types());
+  // 2D physics steps first; the 3D triggers then see where it put the bodies.
+  engine::Physics2D physics2d(runtime);
+  engine::Physics queries(runtime);
 
   std::unique_ptr<Quenvar::Game::EventLog> events;
   if (!args.events.empty()) {

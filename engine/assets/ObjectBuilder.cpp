@@ -162,7 +162,14 @@ void ObjectBuilder::LoadFields() {
   ObjectResolver resolver = [this](const nlohmann::json& ref, std::string& error) { return Resolve(ref, error); };
   for (auto& p : pending_) {
     JsonLoadVisitor v(file_, *p.node, p.pointer, resolver, assets_, kComponentReserved, &assetTable);
-    p.component->Visit(v);
+    try {
+      p.component->Visit(v);
+    } catch (const AssetLoadException&) {
+      throw;
+    } catch (const std::exception& e) {
+      // A component refusing its loaded values: name the file and the component.
+      throw AssetLoadException(file_, p.pointer, e.what());
+    }
     v.Finish();
   }
   pending_.clear();

@@ -11,6 +11,7 @@
 #include "game/flow/GameStatusController.h"
 #include "game/progression/IdleLevelStateRenderer.h"
 #include "kit/KitTypes.h"
+#include "engine/physics2d/PhysicsTypes.h"
 #include "game/bootstrap/GameInstaller.h"
 
 namespace Quenvar::Game {
@@ -19,6 +20,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   engine::RegisterEngineTypes(types);
   engine::ui::RegisterUiTypes(types);
   Quenvar::SDK::RegisterKitTypes(types);
+  engine::RegisterPhysicsTypes(types);
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
       "StartLoad", &Quenvar::Sdk::AsyncLoadingScene::StartLoad);
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");
