@@ -16,6 +16,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/render/CameraProjector.h"
 #include "game/progression/IdleLevel.h"
+#include "game/walls/WallConsumption.h"
 #include "kit/input/InputSimple.h"
 #include "kit/input/InputSlide.h"
 #include "kit/input/ScreenSpaceConversion.h"
@@ -68,6 +69,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   BindInput(container);
   BindHammerLevel(container);
   BindWallet(container);
+  container.BindSingleEager<WallConsumption>();
 }
 
 void GameInstaller::BindDocumentDB(engine::inject::Container& container) {

@@ -13,6 +13,11 @@
 #include "kit/KitTypes.h"
 #include "engine/physics2d/PhysicsTypes.h"
 #include "game/bootstrap/GameInstaller.h"
+#include "engine/spline/SplineTypes.h"
+#include "game/walls/DrawWallController.h"
+#include "game/walls/DrawingZone.h"
+#include "game/walls/Wall.h"
+#include "game/walls/WallDrawingInputController.h"
 
 namespace Quenvar::Game {
 
@@ -21,12 +26,20 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   engine::ui::RegisterUiTypes(types);
   Quenvar::SDK::RegisterKitTypes(types);
   engine::RegisterPhysicsTypes(types);
+  engine::RegisterSplineTypes(types);
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
       "StartLoad", &Quenvar::Sdk::AsyncLoadingScene::StartLoad);
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");
   types.RegisterComponent<Quenvar::SDK::LevelGoVisibleFromRenderer>("LevelGoVisibleFromRenderer");
   types.RegisterComponent<Quenvar::SDK::DAO::Test::DAOTestInstaller>("DAOTestInstaller");
   types.RegisterAsset<Settings>("Settings");
+  types.RegisterAsset<DrawingZoneProfile>("DrawingZoneProfile");
+  types.RegisterComponent<DrawingZone>("DrawingZone");
+  types.RegisterComponent<Wall>("Wall");
+  types.RegisterComponent<WallPusher>("WallPusher");
+  types.RegisterComponent<WallLife>("WallLife");
+  types.RegisterComponent<DrawWallController>("DrawWallController");
+  types.RegisterComponent<WallDrawingInputController>("WallDrawingInputController");
   types.RegisterComponent<GameInstaller>("GameInstaller");
   types.RegisterComponent<GameStatusController>("GameStatusController");
   types.RegisterComponent<GameStatusButtonDispatcher>("GameStatusButtonDispatcher");
