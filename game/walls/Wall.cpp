@@ -58,7 +58,9 @@ void Wall::Construct(::Quenvar::SDK::ISignal& signal, IdleLevelGroup& levelGroup
 
 void Wall::OnDestroy() { _material.reset(); }
 
-void Wall::SetColor(engine::Color c) { _material->SetColor("_BaseColor", {c.r, c.g, c.b, 0.15f}); }
+void Wall::SetColor(engine::Color c) {
+  if (_material) _material->SetColor("_BaseColor", {c.r, c.g, c.b, 0.15f});
+}
 
 engine::Color Wall::color() const { return _material->GetColor("_BaseColor"); }
 
