@@ -18,6 +18,7 @@
 #include "game/walls/DrawingZone.h"
 #include "game/walls/Wall.h"
 #include "game/walls/WallDrawingInputController.h"
+#include "game/walls/HammerRefillController.h"
 
 namespace Quenvar::Game {
 
@@ -40,6 +41,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<WallLife>("WallLife");
   types.RegisterComponent<DrawWallController>("DrawWallController");
   types.RegisterComponent<WallDrawingInputController>("WallDrawingInputController");
+  types.RegisterComponent<HammerRefillController>("HammerRefillController");
   types.RegisterComponent<GameInstaller>("GameInstaller");
   types.RegisterComponent<GameStatusController>("GameStatusController");
   types.RegisterComponent<GameStatusButtonDispatcher>("GameStatusButtonDispatcher");

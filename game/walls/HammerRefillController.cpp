@@ -1,0 +1,55 @@
+#include "game/walls/HammerRefillController.h"
+
+#include <cmath>
+
+#include "core/common/QvTime.h"
+#include "engine/Exceptions.h"
+#include "engine/scene/AddTo.h"
+#include "game/bootstrap/Settings.h"
+#include "game/progression/IdleLevel.h"
+#include "game/progression/IdleMath.h"
+
+namespace Quenvar::Game {
+
+using ::Quenvar::SDK::WalletCurrency;
+
+void HammerRefillController::Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IWallet& wallet,
+                                       IdleLevelGroup& levels, Settings& settings) {
+  _hammerStartAmount = settings.hammerStartAmount;
+  _idleLevel = levels.Get(IdleLevelId::Hammer);
+  if (!_idleLevel) throw engine::InvalidOperationException("the upgrade settings have no Hammer track (id 1)");
+  _wallet = &wallet;
+  _gameStatus = GameStatus::Waiting;
+  _accumulation = 0;
+  _pauseRefill = 0;
+  _hammerProgressionDispatcher = &signal.GetDispatcher<HammerProgression>();
+  engine::AddTo(signal.GetObservable<GameStatus>().Subscribe([this](GameStatus s) { RxGameStatusChange(s); }), *this);
+}
+
+void HammerRefillController::RxGameStatusChange(GameStatus status) {
+  _gameStatus = status;
+  if (status != GameStatus::Running) return;
+  _wallet->Set(WalletCurrency::Ham, _hammerStartAmount);
+  _refillPerSec = _idleLevel->Value();
+  _hammerAmount = 0;
+}
+
+void HammerRefillController::Update() {
+  if (_gameStatus != GameStatus::Running) return;
+  std::int32_t a = _wallet->Fortune(WalletCurrency::Ham);
+  if (a < _hammerAmount) _pauseRefill = pauseRefill;  // spent since the last frame
+  _hammerAmount = a;
+  float dt = ::Quenvar::Sdk::QvTime::deltaTime();
+  _pauseRefill -= dt;
+  if (_pauseRefill > 0) return;
+  _accumulation += dt * _refillPerSec;
+  _hammerProgressionDispatcher->Value(
+      HammerProgression({100, TruncateToInt32(_accumulation * 100.f)}));
+  std::int32_t n = TruncateToInt32(std::floor(_accumulation));
+  if (n >= 1) {
+    _accumulation -= static_cast<float>(n);
+    _wallet->Add(WalletCurrency::Ham, n);
+  }
+}
+
+}  // namespace Quenvar::Game

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+
+#include "core/economy/IWallet.h"
+#include "core/signal/ISignal.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/scene/Component.h"
+#include "game/flow/GameStatus.h"
+#include "kit/ui/Progression.h"
+
+namespace Quenvar::Game {
+
+class IdleLevel;
+class IdleLevelGroup;
+class Settings;
+
+/// Progress toward the next refilled unit of wall material, in hundredths.
+struct HammerProgression {
+  ::Quenvar::SDK::Progression Value;
+  HammerProgression() = default;
+  explicit HammerProgression(::Quenvar::SDK::Progression value) : Value(value) {}
+};
+
+/// Gives the level's wall material at each start and refills it while the
+/// level runs, in whole units, pausing after every spending.
+class HammerRefillController : public engine::Component {
+ public:
+  float pauseRefill = 1;
+
+  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "pauseRefill", pauseRefill); }
+  void Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IWallet& wallet, IdleLevelGroup& levels,
+                 Settings& settings);
+  void RxGameStatusChange(GameStatus status);
+  void Update() override;
+
+ private:
+  ::Quenvar::SDK::IWallet* _wallet = nullptr;
+  GameStatus _gameStatus = GameStatus::Waiting;
+  float _accumulation = 0;
+  ::Quenvar::SDK::ISignalDispatcher<HammerProgression>* _hammerProgressionDispatcher = nullptr;
+  IdleLevel* _idleLevel = nullptr;
+  float _refillPerSec = 0;
+  std::int32_t _hammerStartAmount = 0;
+  std::int32_t _hammerAmount = 0;
+  float _pauseRefill = 0;
+};
+
+}  // namespace Quenvar::Game
