@@ -28,9 +28,9 @@ namespace engine {
 ///       phase: "began", "moved", "ended" or "cancelled"
 /// Key names are those of `KeyName`. Any other field is an error.
 ///
-/// Add it to the runtime before the `InputSystem`: an event is pushed in
-/// the first frame whose unscaled clock has reached its time, and the input
-/// system applies it in the same frame.
+/// Add it to the runtime as a system: an event is pushed in the first frame
+/// whose unscaled clock has reached its time, and the runtime's input system,
+/// which runs after every system's start of frame, applies it in the same frame.
 class InputScript final : public IEngineSystem {
  public:
   enum class Kind { Press, Move, Release, Key, Touch };

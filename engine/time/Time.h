@@ -4,7 +4,7 @@
 namespace engine {
 
 /// The engine clock as components see it. Written only by the frame loop
-/// (`engine::Loop`); everyone else reads.
+/// (`engine::Runtime`); everyone else reads.
 class Time {
  public:
   /// Seconds of the current frame, times the engine time scale; inside a

@@ -55,7 +55,7 @@ class DrawingZone : public engine::Component {
   std::vector<SpriteConfig> sprites;
 
   void Visit(engine::FieldVisitor& v) override {
-    engine::Field(v, "type", type);
+    engine::Field(v, "zoneType", type);  // "type" names the component
     engine::Field(v, "profile", profile);
     engine::Field(v, "sprites", sprites);
   }

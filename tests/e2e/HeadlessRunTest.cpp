@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -100,8 +101,31 @@ TEST(HeadlessRun, AClickOnPlayStartsTheLevelAndShowsTheBattlePanel) {
   std::vector<std::string> seen;
   for (const auto& line : ReadLines(events))
     seen.push_back(line["channel"].get<std::string>() + "=" + line["value"].dump());
-  EXPECT_EQ(seen, (std::vector<std::string>{"UIPanelName=10", "GameStatus=1", "UIPanelName=20"}));
+  // The level gives its wall material at the start and refills 2 units a second.
+  EXPECT_EQ(seen, (std::vector<std::string>{"UIPanelName=10", "GameStatus=1", "UIPanelName=20",
+                                            R"(Wallet={"Coin":0,"Ham":60})", R"(Wallet={"Coin":0,"Ham":61})"}));
   auto battle = engine::Sprite::LoadPng(dir.str() + "/battle.png");
   EXPECT_FALSE(Near(Pixel(*battle, 20, 480), engine::Color(0x1F / 255.f, 0x3B / 255.f, 0x2A / 255.f)));  // Main is gone
   EXPECT_TRUE(Near(Pixel(*battle, 20, 940), engine::Color(0x1A / 255.f, 0x22 / 255.f, 0x1D / 255.f)));   // HUD bar
+}
+
+TEST(HeadlessRun, AStrokeAfterPlaySpendsWallMaterialByItsLength) {
+  testsupport::TempDir dir;
+  // Play, then a stroke across the Regular ground (cost 1) 12 units long, one sample a frame.
+  nlohmann::json input = {{{"t", 0.5}, {"type", "press"}, {"x", 270}, {"y", 210}}, {{"t", 0.6}, {"type", "release"}}};
+  for (int i = 0; i <= 24; ++i)
+    input.push_back({{"t", 1.5 + i / 60.0}, {"type", i == 0 ? "press" : "move"}, {"x", 116.5 + i * 12.79}, {"y", 251.2}});
+  input.push_back({{"t", 2.0}, {"type", "release"}});
+  dir.Write("stroke.json", input.dump());
+  std::string events = dir.str() + "/events.jsonl";
+  RunResult r = RunAntwall("--headless --seconds 2.5 --input " + dir.str() + "/stroke.json --events " + events +
+                           " --data-dir " + dir.str() + "/data");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::vector<int> ham;
+  for (const auto& line : ReadLines(events))
+    if (line["channel"] == "Wallet") ham.push_back(line["value"]["Ham"].get<int>());
+  ASSERT_GE(ham.size(), 2u);
+  EXPECT_EQ(ham.front(), 60);  // the level's start amount
+  int highest = *std::max_element(ham.begin(), ham.end());
+  EXPECT_NEAR(highest - ham.back(), 12, 1);
 }
