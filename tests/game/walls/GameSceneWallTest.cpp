@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "core/common/QvTime.h"
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
 #include "engine/input/InputScript.h"
@@ -40,10 +41,7 @@ class GameSceneWallTest : public ::testing::Test {
     queries = std::make_unique<engine::Physics>(*rt);
     scene = &rt->LoadSceneNow(1);
   }
-  ~GameSceneWallTest() override {
-    script.reset();
-    rt.reset();
-  }
+  ~GameSceneWallTest() override { Quenvar::Sdk::QvTime::scale = 1; }  // the status controller sets it
 
   /// Clicks Play at 0.5 s, then strokes across the ground at y = -10 from
   /// x = -6 to 6, one sample a frame from 1 s, and lets go.
@@ -72,6 +70,7 @@ class GameSceneWallTest : public ::testing::Test {
   }
   int Ham() { return scene->container().Resolve<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Ham); }
 
+  // Destroyed in reverse: the script and both worlds leave before their runtime.
   testsupport::TempDir dir;
   std::unique_ptr<engine::Runtime> rt;
   std::unique_ptr<engine::Physics2D> physics2d;

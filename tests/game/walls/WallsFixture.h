@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/common/ObjectToObjectFactory.h"
+#include "core/common/QvTime.h"
 #include "core/economy/Wallet.h"
 #include "core/signal/Signal.h"
 #include "core/storage/Dao.h"
@@ -65,6 +66,7 @@ inline Game::IdleLevelConfig Track(Game::IdleLevelId id, float value) {
 class WallsTest : private WallProject, public testsupport::EngineFixture {
  protected:
   WallsTest() : WallProject(), EngineFixture(dir.str()) {
+    Quenvar::Sdk::QvTime::scale = 1;  // the level's status elsewhere may have stopped game time
     Game::RegisterGameTypes(runtime().types());
     physics2d = std::make_unique<engine::Physics2D>(runtime());
     queries = std::make_unique<engine::Physics>(runtime());
