@@ -24,6 +24,8 @@ class Image : public Graphic {
     Field(v, "fillMethod", fillMethod);
     Field(v, "fillAmount", fillAmount);
   }
+  /// Sizes the rectangle to the sprite's pixels; nothing without a sprite.
+  void SetNativeSize();
 };
 
 }  // namespace engine::ui

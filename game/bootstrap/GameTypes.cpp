@@ -14,6 +14,7 @@
 #include "engine/physics2d/PhysicsTypes.h"
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
+#include "game/hud/HudRenderers.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/DrawingZone.h"
 #include "game/walls/Wall.h"
@@ -42,6 +43,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<DrawWallController>("DrawWallController");
   types.RegisterComponent<WallDrawingInputController>("WallDrawingInputController");
   types.RegisterComponent<HammerRefillController>("HammerRefillController");
+  types.RegisterComponent<UIBottomBarItemRenderer>("UIBottomBarItemRenderer");
+  types.RegisterComponent<UIBottomUnlockWhenGameStatus>("UIBottomUnlockWhenGameStatus");
+  types.RegisterComponent<UICurrentAndNextLevelRenderer>("UICurrentAndNextLevelRenderer");
   types.RegisterComponent<GameInstaller>("GameInstaller");
   types.RegisterComponent<GameStatusController>("GameStatusController");
   types.RegisterComponent<GameStatusButtonDispatcher>("GameStatusButtonDispatcher");
