@@ -71,6 +71,9 @@ void Camera::Visit(FieldVisitor& v) {
   Field(v, "orthographic", orthographic);
   Field(v, "orthographicSize", orthographicSize);
   Field(v, "backgroundColor", backgroundColor);
+  std::int64_t mask = cullingMask;  // the visitor has no unsigned kind
+  Field(v, "cullingMask", mask);
+  cullingMask = static_cast<std::uint32_t>(mask);
 }
 
 }  // namespace engine

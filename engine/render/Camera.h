@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -23,6 +24,8 @@ class Camera final : public Component {
   float orthographicSize = 5.f;
   /// Colour the frame is cleared with when this camera renders.
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
+  /// Layers this camera draws: bit n for layer n (all by default).
+  std::uint32_t cullingMask = 0xffffffffu;
 
   /// The first enabled camera tagged "MainCamera", else the first enabled
   /// camera, else null. Cameras count from OnEnable to OnDisable.

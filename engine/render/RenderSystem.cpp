@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/Exceptions.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -49,6 +51,7 @@ struct RenderSystem::Impl final : Canvas2D {
   std::vector<Overlay> overlays;
   std::vector<Overlay> overlaySnapshot;
   std::int64_t nextOverlay = 0;
+  std::vector<std::string> screenshotRequests;
 
   // Text: one font per pixel size, one white texture per (size, text), tinted when drawn.
   std::unordered_map<int, TTF_Font*> fonts;
@@ -156,6 +159,33 @@ struct RenderSystem::Impl final : Canvas2D {
     SDL_RenderCopyF(renderer, t, nullptr, &r);
   }
 
+  /// Every enabled renderer on an active object of the camera's layers,
+  /// lower `sortingOrder` first, then far before near.
+  void DrawScene(const Camera& cam, int width, int height) {
+    list.Begin(cam, width, height);
+    items.clear();
+    const auto& all = Renderer::all();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const Renderer* r = all[i];
+      if (!r->isActiveAndEnabled()) continue;
+      int layer = r->gameObject().layer();
+      if (layer < 0 || layer > 31 || !(cam.cullingMask & (1u << layer))) continue;
+      items.push_back({r->sortingOrder, list.Depth(r->SortPoint()), static_cast<int>(i), r});
+    }
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.index < b.index;
+    });
+    for (const DrawItem& item : items) {
+      Runtime::Guard(item.renderer, "Render", [&] {
+        list.Reset();
+        item.renderer->Emit(list);
+        Submit(list);
+      });
+    }
+  }
+
   void Submit(const engine::DrawList& l) {
     if (l.indices.empty()) return;
     sdlVertices.clear();
@@ -175,6 +205,8 @@ RenderSystem::RenderSystem(Window& window) : impl_(std::make_unique<Impl>()) {
   impl_->h = height_;
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   Screen::SetSize(width_, height_);
+  previous_ = current_;
+  current_ = this;
 }
 
 RenderSystem::RenderSystem(int width, int height) : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
@@ -194,9 +226,13 @@ RenderSystem::RenderSystem(int width, int height) : impl_(std::make_unique<Impl>
   impl_->h = height;
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   Screen::SetSize(width, height);
+  previous_ = current_;
+  current_ = this;
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+  if (current_ == this) current_ = previous_;
+}
 
 void RenderSystem::Render() {
   Impl& im = *impl_;
@@ -206,34 +242,85 @@ void RenderSystem::Render() {
   SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(im.renderer);
 
-  if (cam) {
-    im.list.Begin(*cam, width_, height_);
-    im.items.clear();
-    const auto& all = Renderer::all();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      const Renderer* r = all[i];
-      if (!r->isActiveAndEnabled()) continue;
-      im.items.push_back({r->sortingOrder, im.list.Depth(r->SortPoint()), static_cast<int>(i), r});
-    }
-    std::sort(im.items.begin(), im.items.end(), [](const DrawItem& a, const DrawItem& b) {
-      if (a.order != b.order) return a.order < b.order;
-      if (a.depth != b.depth) return a.depth > b.depth;
-      return a.index < b.index;
-    });
-    for (const DrawItem& item : im.items) {
-      Runtime::Guard(item.renderer, "Render", [&] {
-        im.list.Reset();
-        item.renderer->Emit(im.list);
-        im.Submit(im.list);
-      });
-    }
-  }
+  if (cam) im.DrawScene(*cam, width_, height_);
 
   // An overlay may add or remove overlays; this frame runs the ones present at its start.
   im.overlaySnapshot.assign(im.overlays.begin(), im.overlays.end());
   for (auto& o : im.overlaySnapshot) Runtime::Guard(nullptr, "Overlay", [&] { o.draw(im); });
   im.overlaySnapshot.clear();
   SDL_RenderPresent(im.renderer);
+
+  std::vector<std::string> requests;
+  requests.swap(im.screenshotRequests);
+  for (const std::string& path : requests) {
+    try {
+      SaveScreenshot(path);
+    } catch (const std::exception& e) {
+      Log::Error(e.what());
+    }
+  }
+}
+
+void RenderSystem::RequestScreenshot(std::string path) { impl_->screenshotRequests.push_back(std::move(path)); }
+
+PixelImage RenderSystem::RenderCamera(const Camera& camera, int width, int height, Color background) {
+  if (width <= 0 || height <= 0)
+    throw ArgumentOutOfRangeException("capture size " + std::to_string(width) + " x " + std::to_string(height) +
+                                      " is not positive");
+  Impl& im = *impl_;
+  SDL_Texture* target = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) throw SystemException(std::string("cannot create a capture target: ") + SDL_GetError());
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(im.renderer);
+  std::string error;
+  PixelImage image;
+  if (SDL_SetRenderTarget(im.renderer, target) != 0) {
+    error = SDL_GetError();
+  } else {
+    // Clear without blending so the background keeps its own alpha.
+    SDL_Color bg = ToSdl(background);
+    SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(im.renderer);
+    SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_BLEND);
+    im.DrawScene(camera, width, height);
+    std::vector<Uint8> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (SDL_RenderReadPixels(im.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
+      error = SDL_GetError();
+    } else {
+      image.width = width;
+      image.height = height;
+      image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const Uint8* p = &rgba[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+          image.at(x, y) = {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+        }
+    }
+  }
+  SDL_SetRenderTarget(im.renderer, previousTarget);
+  SDL_DestroyTexture(target);
+  if (!error.empty()) throw SystemException("cannot capture the camera: " + error);
+  return image;
+}
+
+void PixelImage::SavePng(const std::string& path) const {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) throw SystemException("cannot save " + path + ": " + SDL_GetError());
+  for (int y = 0; y < height; ++y) {
+    auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(height - 1 - y) * s->pitch;
+    for (int x = 0; x < width; ++x) {
+      SDL_Color c = ToSdl(at(x, y));
+      Uint8* p = row + x * 4;
+      p[0] = c.r;
+      p[1] = c.g;
+      p[2] = c.b;
+      p[3] = c.a;
+    }
+  }
+  std::string error;
+  if (IMG_SavePNG(s, path.c_str()) != 0) error = IMG_GetError();
+  SDL_FreeSurface(s);
+  if (!error.empty()) throw SystemException("cannot save " + path + ": " + error);
 }
 
 rx::Disposable RenderSystem::AddOverlay(std::function<void(Canvas2D&)> draw) {

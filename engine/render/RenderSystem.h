@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Runtime.h"
 #include "engine/math/Math.h"
@@ -10,7 +11,19 @@
 
 namespace engine {
 
+class Camera;
 class Window;
+
+/// A picture read back from a render target: rows from the bottom (y up),
+/// colours in [0, 1].
+struct PixelImage {
+  int width = 0, height = 0;
+  std::vector<Color> pixels;
+  Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  const Color& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  /// Writes the picture as an RGBA PNG; throws SystemException with the reason.
+  void SavePng(const std::string& path) const;
+};
 
 /// Draws each frame in Render(): clears with the main camera's background
 /// (black without a camera), draws every enabled renderer on an active
@@ -44,10 +57,24 @@ class RenderSystem final : public IEngineSystem {
   /// Writes the last drawn frame as a PNG file; throws SystemException with
   /// the reason when it cannot.
   void SaveScreenshot(const std::string& path) const;
+  /// Asks for the frame being made to be written to `path` once drawn; a
+  /// write that fails is logged. Requests are kept in order.
+  void RequestScreenshot(std::string path);
+
+  /// Renders the scene through `camera` alone into a width × height target
+  /// cleared with `background` (alpha kept), without overlays, and reads it
+  /// back. The frame on screen is not touched.
+  PixelImage RenderCamera(const Camera& camera, int width, int height, Color background);
+
+  /// The render system made last and still alive, or null (headless runs
+  /// that draw nothing).
+  static RenderSystem* Current() { return current_; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  RenderSystem* previous_ = nullptr;
+  static inline RenderSystem* current_ = nullptr;
   int width_ = 0, height_ = 0;
 };
 

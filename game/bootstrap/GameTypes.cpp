@@ -15,6 +15,8 @@
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
 #include "game/hud/HudRenderers.h"
+#include "services/screenshots/CaptureScreenshot.h"
+#include "services/screenshots/ScreenShotTool.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/DrawingZone.h"
 #include "game/walls/Wall.h"
@@ -43,6 +45,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<DrawWallController>("DrawWallController");
   types.RegisterComponent<WallDrawingInputController>("WallDrawingInputController");
   types.RegisterComponent<HammerRefillController>("HammerRefillController");
+  types.RegisterComponent<Quenvar::SDK::HideOnScreenAlphaCanvas>("HideOnScreenAlphaCanvas");
+  types.RegisterComponent<Quenvar::SDK::HideOnScreenShotObject>("HideOnScreenShotObject");
+  types.RegisterComponent<Quenvar::Sdk::ScreenshotKeyTrigger>("ScreenshotKeyTrigger");
+  types.RegisterComponent<Quenvar::Sdk::Tools::Screenshot::TriggerScreenshot>("TriggerScreenshot");
   types.RegisterComponent<UIBottomBarItemRenderer>("UIBottomBarItemRenderer");
   types.RegisterComponent<UIBottomUnlockWhenGameStatus>("UIBottomUnlockWhenGameStatus");
   types.RegisterComponent<UICurrentAndNextLevelRenderer>("UICurrentAndNextLevelRenderer");
