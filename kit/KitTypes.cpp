@@ -1,3 +1,4 @@
+#include "kit/anim/TransformAnimations.h"
 #include "kit/KitTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
@@ -16,6 +17,11 @@ namespace Quenvar::SDK {
 
 void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<UIBetterButtonProfile>("UIBetterButtonProfile");
+  types.RegisterComponent<LerpAnimation>("LerpAnimation");
+  types.RegisterComponent<PathAnimation>("PathAnimation");
+  types.RegisterComponent<RotationAnimation>("RotationAnimation");
+  types.RegisterComponent<ScaleAnimation>("ScaleAnimation");
+  types.RegisterComponent<TweenPlayerController>("TweenPlayerController");
   types.RegisterComponent<UIBetterButton>("UIBetterButton").Method("OnClick", &UIBetterButton::OnClick);
   types.RegisterComponent<LevelSignalDispatcher>("LevelSignalDispatcher");
   types.RegisterComponent<PanelNameButtonDispatcher>("PanelNameButtonDispatcher");

@@ -100,6 +100,25 @@ inline Quaternion Euler(Vector3 degrees) {
   Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
   return qy * qx * qz;
 }
+/// The Euler angles (degrees, each in [0, 360)) that `Euler` turns into q.
+inline Vector3 EulerAngles(const Quaternion& q) {
+  glm::mat3 m = glm::mat3_cast(glm::normalize(q));  // m[column][row]
+  float sx = std::clamp(-m[2][1], -1.f, 1.f);
+  float x = std::asin(sx), y, z;
+  if (std::fabs(sx) < 0.99999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {  // looking straight up or down: z folds into y
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0.f;
+  }
+  auto wrap = [](float rad) {
+    float d = std::fmod(rad * kRad2Deg, 360.f);
+    if (d < 0.f) d += 360.f;
+    return d >= 360.f ? 0.f : d;
+  };
+  return {wrap(x), wrap(y), wrap(z)};
+}
 inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
 inline float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
 

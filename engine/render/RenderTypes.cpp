@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenPlayer.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<MeshRenderer>("MeshRenderer");
   types.RegisterComponent<SpriteRenderer>("SpriteRenderer");
   types.RegisterComponent<LineRenderer>("LineRenderer");
+  types.RegisterComponent<TweenPlayer>("TweenPlayer");
   types.RegisterAsset<Material>("Material");
   types.RegisterAsset<Sprite>("Sprite");
 }
