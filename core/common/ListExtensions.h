@@ -30,7 +30,8 @@ class ListExtensions {
       throw engine::IndexOutOfRangeException("index " + std::to_string(removeAt) + " is outside a list of " +
                                              std::to_string(list.size()));
     const std::size_t last = list.size() - 1;
-    if (static_cast<std::size_t>(removeAt) != last) list[static_cast<std::size_t>(removeAt)] = std::move(list[last]);
+    if (static_cast<std::size_t>(removeAt) != last)
+      list[static_cast<std::size_t>(removeAt)] = std::move(list[last]);
     list.pop_back();
   }
 

@@ -38,7 +38,8 @@ class PseudoEnum {
   /// "PseudoEnum with name {name} do not exist" when it is missing.
   static const TV& FindByKey(const Map& allPanel, const TK& name) {
     auto it = allPanel.find(name);
-    if (it == allPanel.end()) throw engine::SystemException("PseudoEnum with name " + Text(name) + " do not exist");
+    if (it == allPanel.end())
+      throw engine::SystemException("PseudoEnum with name " + Text(name) + " do not exist");
     return it->second;
   }
 

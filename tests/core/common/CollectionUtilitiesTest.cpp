@@ -200,11 +200,21 @@ TEST(Int32TextTest, ReadsSignedDecimalWithSurroundingSpacesOnly) {
     std::int32_t value;
   };
   const Case cases[] = {
-      {"12", true, 12},          {" -7 ", true, -7},           {"+3", true, 3},
-      {"\t0\n", true, 0},        {"-2147483648", true, INT32_MIN}, {"2147483647", true, INT32_MAX},
-      {"2147483648", false, 0},  {"99999999999999999999", false, 0}, {"", false, 0},
-      {" ", false, 0},           {"-", false, 0},              {"12x", false, 0},
-      {"1 2", false, 0},         {"0x10", false, 0},           {"1.5", false, 0},
+      {"12", true, 12},
+      {" -7 ", true, -7},
+      {"+3", true, 3},
+      {"\t0\n", true, 0},
+      {"-2147483648", true, INT32_MIN},
+      {"2147483647", true, INT32_MAX},
+      {"2147483648", false, 0},
+      {"99999999999999999999", false, 0},
+      {"", false, 0},
+      {" ", false, 0},
+      {"-", false, 0},
+      {"12x", false, 0},
+      {"1 2", false, 0},
+      {"0x10", false, 0},
+      {"1.5", false, 0},
       {"- 1", false, 0},
   };
   for (const Case& c : cases) {

@@ -97,7 +97,8 @@ TEST_F(ComponentUtilitiesTest, TimeSpreadActionRunsAFewQueuedActionsAfterEachFra
     spread.AddAction([&] { ran.push_back(7); });
   });
 
-  const std::vector<std::vector<int>> afterFrame{{1, 2}, {1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7}};
+  const std::vector<std::vector<int>> afterFrame{
+      {1, 2}, {1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7}};
   for (const auto& expected : afterFrame) {
     Frames(1);
     EXPECT_EQ(ran, expected);
