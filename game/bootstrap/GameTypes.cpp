@@ -22,6 +22,9 @@
 #include "game/walls/Wall.h"
 #include "game/walls/WallDrawingInputController.h"
 #include "game/walls/HammerRefillController.h"
+#include "game/spawning/SpawnerInsectProfile.h"
+#include "game/spawning/SpawnerSequence.h"
+#include "game/spawning/SpawnerSequenceChunk.h"
 
 namespace Quenvar::Game {
 
@@ -38,6 +41,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<Quenvar::SDK::DAO::Test::DAOTestInstaller>("DAOTestInstaller");
   types.RegisterAsset<Settings>("Settings");
   types.RegisterAsset<DrawingZoneProfile>("DrawingZoneProfile");
+  types.RegisterAsset<SpawnerSequence>("SpawnerSequence");
+  types.RegisterAsset<SpawnerSequenceChunk>("SpawnerSequenceChunk");
+  types.RegisterAsset<SpawnerInsectProfile>("SpawnerInsectProfile");
   types.RegisterComponent<DrawingZone>("DrawingZone");
   types.RegisterComponent<Wall>("Wall");
   types.RegisterComponent<WallPusher>("WallPusher");

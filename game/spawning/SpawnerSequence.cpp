@@ -1,0 +1,87 @@
+#include "game/spawning/SpawnerSequence.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/common/AssetDB.h"
+#include "core/common/Int32Text.h"
+#include "core/common/PCGHash.h"
+#include "engine/Exceptions.h"
+#include "game/spawning/SpawnerSequenceChunk.h"
+
+namespace Quenvar::Game {
+
+namespace {
+
+constexpr std::uint64_t kIncrement = 987654321;
+
+/// "0,2,5" → {0, 2, 5}; empty parts are kept, so they fail to parse.
+std::vector<std::int32_t> ParseSpawnIndexes(std::string_view text) {
+  std::vector<std::int32_t> indexes;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view part =
+        text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    try {
+      indexes.push_back(::Quenvar::SDK::Int32Text::Parse(part));
+    } catch (const engine::OverflowException& e) {
+      throw engine::OverflowException(std::string("spawnIndex \"") + std::string(text) + "\": " + e.what());
+    } catch (const engine::SystemException& e) {
+      throw engine::SystemException(std::string("spawnIndex \"") + std::string(text) + "\": " + e.what());
+    }
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return indexes;
+}
+
+}  // namespace
+
+const SpawnerEntry& SpawnerSequence::Get(std::int32_t index) const {
+  if (index < 0 || index >= Size())
+    throw engine::IndexOutOfRangeException("spawn entry " + std::to_string(index) +
+                                           " is outside a schedule of " + std::to_string(Size()));
+  return entries[static_cast<std::size_t>(index)];
+}
+
+std::int32_t SpawnerSequence::SizeNonEmpty() const {
+  return static_cast<std::int32_t>(std::count_if(
+      entries.begin(), entries.end(), [](const SpawnerEntry& e) { return e.typeId != InsectTypeId::Empty; }));
+}
+
+std::vector<std::int32_t> SpawnerSequence::GetSpawnerIndexes() const {
+  std::vector<std::int32_t> indexes;
+  for (const SpawnerEntry& e : entries)
+    if (e.spawnIndex >= 0 && std::find(indexes.begin(), indexes.end(), e.spawnIndex) == indexes.end())
+      indexes.push_back(e.spawnIndex);
+  return indexes;
+}
+
+void SpawnerSequence::Refresh() {
+  ::Quenvar::SDK::PCGHash random(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed)), kIncrement);
+  std::vector<SpawnerEntry> expanded;
+  for (const Config& config : configs) {
+    if (config.amount < 1) continue;
+    for (std::int32_t n = 0; n < config.amount; ++n) {
+      const std::vector<std::int32_t> lines = ParseSpawnIndexes(config.spawnIndex);
+      InsectTypeId type = InsectTypeId::Empty;
+      if (!config.ids.empty())
+        type = config.ids[static_cast<std::size_t>(random.Range(0, static_cast<int>(config.ids.size()) - 1))];
+      const std::int32_t line =
+          lines[static_cast<std::size_t>(random.Range(0, static_cast<int>(lines.size()) - 1))];
+      const float delay = random.Range(config.delay.x, config.delay.y);
+      expanded.push_back({delay, type, line});
+    }
+  }
+  entries = std::move(expanded);
+}
+
+void SpawnerSequence::FullRefresh() {
+  for (const auto& chunk : ::Quenvar::SDK::AssetDB::GetAllByType<SpawnerSequenceChunk>())
+    chunk->BuildResult();
+  for (const auto& sequence : ::Quenvar::SDK::AssetDB::GetAllByType<SpawnerSequence>()) sequence->Refresh();
+}
+
+}  // namespace Quenvar::Game

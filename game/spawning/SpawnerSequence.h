@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/math/Math.h"
+#include "game/spawning/SpawnerEntry.h"
+
+namespace Quenvar::Game {
+
+/// A world's spawn schedule. Designers write a few `configs` rows; the
+/// editor expands them with `Refresh` into `entries`, which are stored in
+/// the file and are all the game reads (it never expands at run time).
+/// File form: {"type": "SpawnerSequence", "seed", "configs", "entries"}.
+class SpawnerSequence : public engine::Asset {
+ public:
+  /// One authoring row.
+  struct Config {
+    /// The types to choose from; empty yields `Empty` entries.
+    std::vector<InsectTypeId> ids;
+    /// Delay range in seconds: x minimum, y maximum.
+    engine::Vector2 delay{0, 0};
+    /// How many entries the row yields.
+    std::int32_t amount = 0;
+    /// Comma-separated spawn lines to choose from, such as "0,2,5".
+    std::string spawnIndex;
+
+    void Visit(engine::FieldVisitor& v) {
+      engine::Field(v, "ids", ids);
+      engine::Field(v, "delay", delay);
+      engine::Field(v, "amount", amount);
+      engine::Field(v, "spawnIndex", spawnIndex);
+    }
+  };
+
+  /// The expansion's seed.
+  std::int32_t seed = 0;
+  std::vector<Config> configs;
+  /// The expanded schedule.
+  std::vector<SpawnerEntry> entries;
+
+  void Visit(engine::FieldVisitor& v) override {
+    engine::Field(v, "seed", seed);
+    engine::Field(v, "configs", configs);
+    engine::Field(v, "entries", entries);
+  }
+
+  /// The entry at `index` (0-based); throws engine::IndexOutOfRangeException
+  /// outside the schedule.
+  const SpawnerEntry& Get(std::int32_t index) const;
+  /// Number of entries.
+  std::int32_t Size() const { return static_cast<std::int32_t>(entries.size()); }
+  /// Entries that create an insect (not `Empty`): the level's kill total.
+  std::int32_t SizeNonEmpty() const;
+  /// The distinct non-negative spawn lines of the entries, in order of first appearance.
+  std::vector<std::int32_t> GetSpawnerIndexes() const;
+
+  /// Rebuilds `entries` from `seed` and `configs`, drawing from a `PCGHash`
+  /// (state = seed sign-extended, increment 987654321) type, line, then
+  /// delay per entry; equal bounds draw nothing. A `spawnIndex` part that
+  /// is not an integer, or a reversed delay range, throws and leaves
+  /// `entries` as they were.
+  void Refresh();
+  /// Refreshes every schedule asset of the project (chunks first): an
+  /// editor operation that finds no asset at run time.
+  static void FullRefresh();
+};
+
+}  // namespace Quenvar::Game
