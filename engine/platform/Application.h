@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,8 +13,15 @@ class Application {
   /// The default player-data folder: $XDG_DATA_HOME/antwall, else ~/.local/share/antwall.
   static std::string DefaultDataPath();
 
+  /// Opens a link with the platform's URL opener: the window's system
+  /// browser when a window has installed one, else the link is only logged.
+  static void OpenURL(const std::string& url);
+  /// Replaces the URL opener (the window, tests); an empty one only logs.
+  static void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+
  private:
   static inline std::string dataPath_ = ".";
+  static inline std::function<void(const std::string&)> urlOpener_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "engine/Exceptions.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 
@@ -16,9 +18,13 @@ Window::Window(Runtime& runtime, const std::string& title, int width, int height
   if (!impl_->window) throw SystemException(std::string("cannot open the window: ") + SDL_GetError());
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!impl_->renderer) throw SystemException(std::string("cannot create the renderer: ") + SDL_GetError());
+  Application::SetUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url + ": " + SDL_GetError());
+  });
 }
 
 Window::~Window() {
+  Application::SetUrlOpener(nullptr);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -15,6 +15,10 @@
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
 #include "game/hud/HudRenderers.h"
+#include "services/catalogue/InAppProducts.h"
+#include "services/consent/GDPRDialog.h"
+#include "services/notifications/LocalNotification.h"
+#include "services/rate/RateDialog.h"
 #include "services/screenshots/CaptureScreenshot.h"
 #include "services/screenshots/ScreenShotTool.h"
 #include "game/walls/DrawWallController.h"
@@ -51,6 +55,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<DrawWallController>("DrawWallController");
   types.RegisterComponent<WallDrawingInputController>("WallDrawingInputController");
   types.RegisterComponent<HammerRefillController>("HammerRefillController");
+  types.RegisterComponent<Quenvar::Sdk::GDPR::GDPRDialog>("GDPRDialog");
+  types.RegisterComponent<Quenvar::Sdk::GDPR::GDRPOpenLink>("GDRPOpenLink");
+  types.RegisterComponent<Quenvar::SDK::RandomLocalNotification>("RandomLocalNotification");
+  types.RegisterComponent<Quenvar::Sdk::Tools::OpenRateDialogOnActivate>("OpenRateDialogOnActivate");
+  types.RegisterAsset<quenvar::SDK::InAppPurchasingSettings>("InAppPurchasingSettings");
   types.RegisterComponent<Quenvar::SDK::HideOnScreenAlphaCanvas>("HideOnScreenAlphaCanvas");
   types.RegisterComponent<Quenvar::SDK::HideOnScreenShotObject>("HideOnScreenShotObject");
   types.RegisterComponent<Quenvar::Sdk::ScreenshotKeyTrigger>("ScreenshotKeyTrigger");
