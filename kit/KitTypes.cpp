@@ -1,4 +1,5 @@
 #include "kit/anim/TransformAnimations.h"
+#include "kit/calendar/CalendarViews.h"
 #include "kit/KitTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
@@ -17,6 +18,14 @@ namespace Quenvar::SDK {
 
 void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<UIBetterButtonProfile>("UIBetterButtonProfile");
+  types.RegisterComponent<CalendarStateRenderer>("CalendarStateRenderer");
+  types.RegisterComponent<CalendarDay>("CalendarDay");
+  types.RegisterComponent<CalendarDayWeekName>("CalendarDayWeekName");
+  types.RegisterComponent<CalendarDayEmpty>("CalendarDayEmpty");
+  types.RegisterComponent<CalendarDaySetSelectionButton>("CalendarDaySetSelectionButton");
+  types.RegisterComponent<CalendarActiveDayVisibility>("CalendarActiveDayVisibility");
+  types.RegisterComponent<CalendarMonthDayPrefixRenderer>("CalendarMonthDayPrefixRenderer");
+  types.RegisterComponent<CalendarMonthRenderer>("CalendarMonthRenderer");
   types.RegisterComponent<LerpAnimation>("LerpAnimation");
   types.RegisterComponent<PathAnimation>("PathAnimation");
   types.RegisterComponent<RotationAnimation>("RotationAnimation");
