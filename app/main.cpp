@@ -13,6 +13,8 @@
 #include "BuildSettings.h"
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
+#include "engine/audio/Audio.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Application.h"
@@ -103,6 +105,15 @@ int Run(const Args& args) {
   // 2D physics steps first; the 3D triggers then see where it put the bodies.
   engine::Physics2D physics2d(runtime);
   engine::Physics queries(runtime);
+  // Headless runs, and windows without a sound output, play on a silent device.
+  std::unique_ptr<engine::audio::IAudioDevice> device;
+  if (!args.headless) {
+    std::string error;
+    device = engine::audio::OpenSdlAudioDevice(&error);
+    if (!device) engine::Log::Warning("no sound output: " + error);
+  }
+  if (!device) device = std::make_unique<engine::audio::SilentAudioDevice>();
+  engine::audio::Audio audio(runtime, std::move(device));
 
   std::unique_ptr<Quenvar::Game::EventLog> events;
   if (!args.events.empty()) {

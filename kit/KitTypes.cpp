@@ -3,9 +3,12 @@
 #include "kit/KitTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "kit/audio/SoundSettings.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
+#include "kit/ui/PivotAnimation.h"
+#include "kit/ui/ProgressionRenderers.h"
 #include "kit/ui/UIBetterButton.h"
 #include "kit/ui/UIPanelChildren.h"
 #include "kit/ui/UIPanelNameContainer.h"
@@ -45,6 +48,12 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIPanelChildColor>("UIPanelChildColor");
   types.RegisterComponent<UIPanelChildScaleShow>("UIPanelChildScaleShow");
   types.RegisterComponent<UIPanelChildSlide>("UIPanelChildSlide");
+  types.RegisterComponent<FillImageProgressionRenderer>("FillImageProgressionRenderer");
+  types.RegisterComponent<SliderProgressionRenderer>("SliderProgressionRenderer");
+  types.RegisterComponent<SpriteRadialRenderer>("SpriteRadialRenderer");
+  types.RegisterComponent<TextProgressionRenderer>("TextProgressionRenderer");
+  types.RegisterComponent<PivotAnimation>("PivotAnimation");
+  types.RegisterAsset<Quenvar::Sdk::SoundSettings>("SoundSettings");
 }
 
 }  // namespace Quenvar::SDK

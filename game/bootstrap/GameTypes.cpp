@@ -5,6 +5,7 @@
 #include "core/storage/DAOTestInstaller.h"
 #include "core/storage/SqlManager.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/flow/GameStatusButtonDispatcher.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   Quenvar::SDK::RegisterKitTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterSplineTypes(types);
+  engine::audio::RegisterAudioTypes(types);
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
       "StartLoad", &Quenvar::Sdk::AsyncLoadingScene::StartLoad);
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");

@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Writes the game's sound clips (assets/sounds/*.wav): short synthesized
+tones, so no recorded media ships with the game. The output is the same on
+every run; run it again after changing a tone and commit the files."""
+
+import math
+import struct
+import sys
+import wave
+from pathlib import Path
+
+RATE = 22050
+
+
+def tone(parts, decay):
+    """Samples of consecutive (frequency Hz, seconds) parts under one exponential fade."""
+    samples = []
+    total = sum(seconds for _, seconds in parts)
+    t0 = 0.0
+    for freq, seconds in parts:
+        for i in range(int(seconds * RATE)):
+            t = t0 + i / RATE
+            attack = min(1.0, t / 0.004)  # no click at the start
+            fade = math.exp(-t / decay) * max(0.0, 1.0 - t / total)
+            samples.append(math.sin(2 * math.pi * freq * t) * attack * fade)
+        t0 += seconds
+    return samples
+
+
+def write(path, samples):
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(round(s * 0.8 * 32767))) for s in samples))
+
+
+SOUNDS = {
+    # A coin landing in the counter: two quick rising notes.
+    "coins.wav": tone([(1318.5, 0.05), (1760.0, 0.09)], decay=0.06),
+}
+
+
+def main():
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sounds"
+    out.mkdir(parents=True, exist_ok=True)
+    for name, samples in SOUNDS.items():
+        write(out / name, samples)
+        print(f"{out / name}: {len(samples)} frames at {RATE} Hz")
+
+
+if __name__ == "__main__":
+    main()
