@@ -1,6 +1,7 @@
 #include "game/bootstrap/GameTypes.h"
 
 #include "core/common/AsyncLoadingScene.h"
+#include "core/common/BaseStateMachineComponent.h"
 #include "core/common/LevelGoVisibleFromRenderer.h"
 #include "core/storage/DAOTestInstaller.h"
 #include "core/storage/SqlManager.h"
@@ -45,6 +46,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");
   types.RegisterComponent<Quenvar::SDK::LevelGoVisibleFromRenderer>("LevelGoVisibleFromRenderer");
   types.RegisterComponent<Quenvar::SDK::DAO::Test::DAOTestInstaller>("DAOTestInstaller");
+  types.RegisterComponent<Quenvar::Sdk::AI::FSM::BaseStateMachineComponent>("BaseStateMachineComponent")
+      .Method("Reset", &Quenvar::Sdk::AI::FSM::BaseStateMachineComponent::Reset);
   types.RegisterAsset<Settings>("Settings");
   types.RegisterAsset<DrawingZoneProfile>("DrawingZoneProfile");
   types.RegisterAsset<SpawnerSequence>("SpawnerSequence");
