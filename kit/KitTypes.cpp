@@ -53,7 +53,7 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<SpriteRadialRenderer>("SpriteRadialRenderer");
   types.RegisterComponent<TextProgressionRenderer>("TextProgressionRenderer");
   types.RegisterComponent<PivotAnimation>("PivotAnimation");
-  types.RegisterAsset<Quenvar::Sdk::SoundSettings>("SoundSettings");
+  types.RegisterAsset<::Quenvar::Sdk::SoundSettings>("SoundSettings");
 }
 
 }  // namespace Quenvar::SDK
