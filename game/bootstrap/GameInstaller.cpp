@@ -1,5 +1,7 @@
 #include "game/bootstrap/GameInstaller.h"
 
+#include "kit/audio/Sound.h"
+
 #include "BuildSettings.h"
 #include "core/common/DetachObjectPool.h"
 #include "core/common/GoAccess.h"
@@ -29,6 +31,7 @@ using Quenvar::SDK::WalletCurrency;
 void GameInstaller::Visit(engine::FieldVisitor& v) {
   engine::Field(v, "sqlManager", sqlManager);
   engine::Field(v, "settings", settings);
+  engine::Field(v, "soundSettings", soundSettings);
   engine::Field(v, "cam", cam);
 }
 
@@ -50,6 +53,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
 
   container.BindInstance<engine::Camera>(*cam);
   container.BindInstance<Settings>(*settings);
+  container.BindInstance<::Quenvar::Sdk::SoundSettings>(*soundSettings);
 
   BindDocumentDB(container);
   BindFactories(container);
@@ -65,6 +69,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
         std::make_unique<Quenvar::SDK::ScreenSpaceConversion>(projector));
   }
   container.BindSingleEager<Quenvar::SDK::DetachObjectPool, Quenvar::SDK::IDetachObjectPool>();
+  container.BindSingleEager<::Quenvar::Sdk::Sound, ::Quenvar::Sdk::ISound>();
 
   BindInput(container);
   BindHammerLevel(container);

@@ -8,6 +8,7 @@
 #include "engine/inject/MonoInstaller.h"
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Handle.h"
+#include "kit/audio/SoundSettings.h"
 #include "kit/input/IClear.h"
 
 namespace Quenvar::SDK::Quenvar::SDK::Storage {
@@ -24,6 +25,7 @@ class GameInstaller : public engine::inject::MonoInstaller {
   /// The scene's database component.
   engine::Handle<::Quenvar::SDK::Quenvar::SDK::Storage::SqlManager> sqlManager;
   engine::AssetRef<Settings> settings;
+  engine::AssetRef<::Quenvar::Sdk::SoundSettings> soundSettings;
   /// The game camera.
   engine::Handle<engine::Camera> cam;
 
