@@ -1,5 +1,6 @@
 #include "game/bootstrap/GameInstaller.h"
 
+#include "game/life/Life.h"
 #include "kit/audio/Sound.h"
 
 #include "BuildSettings.h"
@@ -58,6 +59,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   BindDocumentDB(container);
   BindFactories(container);
 
+  container.BindSingleEager<Life>();
   container.BindSingleEager<Quenvar::SDK::GoAccess>();
   container.BindSingleEager<Quenvar::SDK::UniqueId>();
   container.BindSingleEager<Quenvar::Game::GoSurrogate, Quenvar::Game::IGoSurrogate>();

@@ -17,6 +17,7 @@
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
 #include "game/hud/HudRenderers.h"
+#include "game/life/Life.h"
 #include "services/catalogue/InAppProducts.h"
 #include "services/consent/GDPRDialog.h"
 #include "services/notifications/LocalNotification.h"
@@ -60,6 +61,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<DrawWallController>("DrawWallController");
   types.RegisterComponent<WallDrawingInputController>("WallDrawingInputController");
   types.RegisterComponent<HammerRefillController>("HammerRefillController");
+  types.RegisterComponent<UIHammerProgressionRenderer>("UIHammerProgressionRenderer");
+  types.RegisterComponent<LifeBorderTrigger>("LifeBorderTrigger");
+  types.RegisterComponent<LifeController>("LifeController");
+  types.RegisterComponent<UILifeStateRenderer>("UILifeStateRenderer");
+  types.RegisterComponent<UILifeWarningRenderer>("UILifeWarningRenderer");
   types.RegisterComponent<Quenvar::Sdk::GDPR::GDPRDialog>("GDPRDialog");
   types.RegisterComponent<Quenvar::Sdk::GDPR::GDRPOpenLink>("GDRPOpenLink");
   types.RegisterComponent<Quenvar::SDK::RandomLocalNotification>("RandomLocalNotification");

@@ -5,6 +5,7 @@
 #include "core/common/QvTime.h"
 #include "engine/Exceptions.h"
 #include "engine/scene/AddTo.h"
+#include "engine/scene/GameObject.h"
 #include "game/bootstrap/Settings.h"
 #include "game/progression/IdleLevel.h"
 #include "game/progression/IdleMath.h"
@@ -50,6 +51,16 @@ void HammerRefillController::Update() {
     _accumulation -= static_cast<float>(n);
     _wallet->Add(WalletCurrency::Ham, n);
   }
+}
+
+void UIHammerProgressionRenderer::Construct(::Quenvar::SDK::ISignal& signal) {
+  _uiProgressionRenderers = gameObject().GetComponentsInChildren<::Quenvar::SDK::IProgressionRenderer>(false);
+  engine::AddTo(signal.GetObservable<HammerProgression>().Subscribe([this](const HammerProgression& p) { RxSync(p); }),
+                *this);
+}
+
+void UIHammerProgressionRenderer::RxSync(const HammerProgression& progression) {
+  for (auto* r : _uiProgressionRenderers) r->SetProgression(progression.Value);
 }
 
 }  // namespace Quenvar::Game

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
@@ -43,6 +44,17 @@ class HammerRefillController : public engine::Component {
   std::int32_t _hammerStartAmount = 0;
   std::int32_t _hammerAmount = 0;
   float _pauseRefill = 0;
+};
+
+/// Hands the refill progress to every progress renderer on its object and
+/// its children that were active when it was injected.
+class UIHammerProgressionRenderer : public engine::Component {
+ public:
+  void Construct(::Quenvar::SDK::ISignal& signal);
+  void RxSync(const HammerProgression& progression);
+
+ private:
+  std::vector<::Quenvar::SDK::IProgressionRenderer*> _uiProgressionRenderers;
 };
 
 }  // namespace Quenvar::Game
