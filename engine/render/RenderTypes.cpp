@@ -6,6 +6,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -17,6 +19,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<MeshRenderer>("MeshRenderer");
   types.RegisterComponent<SpriteRenderer>("SpriteRenderer");
   types.RegisterComponent<LineRenderer>("LineRenderer");
+  types.RegisterComponent<ParticleSystem>("ParticleSystem");
+  types.RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer");
   types.RegisterAsset<Material>("Material");
   types.RegisterAsset<Sprite>("Sprite");
 }
