@@ -1,6 +1,9 @@
 #include "kit/KitTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "kit/effects/ParticleController.h"
+#include "kit/effects/ParticleSettings.h"
+#include "kit/effects/SubParticle.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
@@ -30,6 +33,9 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIPanelChildColor>("UIPanelChildColor");
   types.RegisterComponent<UIPanelChildScaleShow>("UIPanelChildScaleShow");
   types.RegisterComponent<UIPanelChildSlide>("UIPanelChildSlide");
+  types.RegisterAsset<ParticleSettings>("ParticleSettings");
+  types.RegisterComponent<ParticleController>("ParticleController");
+  types.RegisterComponent<SubParticle>("SubParticle");
 }
 
 }  // namespace Quenvar::SDK

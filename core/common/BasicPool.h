@@ -28,7 +28,8 @@ class BasicPool final : public IBasicPool<T> {
   /// a negative size.
   BasicPool(std::int32_t size, Factory& factory)
       : _templateToComponentFactory(factory), _size(size), _subjectState(BasicPoolState{size, 0}) {
-    if (size < 0) throw engine::ArgumentOutOfRangeException("pool size " + std::to_string(size) + " is negative");
+    if (size < 0)
+      throw engine::ArgumentOutOfRangeException("pool size " + std::to_string(size) + " is negative");
     _pool.resize(static_cast<std::size_t>(size));
     _original.resize(static_cast<std::size_t>(size));
   }
@@ -79,7 +80,9 @@ class BasicPool final : public IBasicPool<T> {
   }
 
   bool IsEmpty() const override { return _poolIndex <= 0; }
-  engine::rx::Observable<BasicPoolState> ObservableState() const override { return _subjectState.AsObservable(); }
+  engine::rx::Observable<BasicPoolState> ObservableState() const override {
+    return _subjectState.AsObservable();
+  }
   std::int32_t OutOfPoolCount() const override { return _size - _poolIndex; }
   std::int32_t PoolSize() const override { return _size; }
 

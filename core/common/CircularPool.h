@@ -29,7 +29,8 @@ class CircularPool final : public ICircularPool<T> {
   /// Builds nothing yet (see `Instantiate`); `factory` must outlive the pool.
   /// Throws ArgumentOutOfRangeException for a negative size.
   CircularPool(std::int32_t size, Factory& factory) : _size(size), _maxIndex(size - 1), _factory(factory) {
-    if (size < 0) throw engine::ArgumentOutOfRangeException("pool size " + std::to_string(size) + " is negative");
+    if (size < 0)
+      throw engine::ArgumentOutOfRangeException("pool size " + std::to_string(size) + " is negative");
   }
 
   /// Builds the ring: `_size` copies of `template_`, each told `CircularInit`

@@ -55,7 +55,9 @@ class PickGroup final : public IPickGroup<T> {
   }
 
   /// A stream that never delivers.
-  engine::rx::Observable<bool> IsGroupPickedObservable() const override { return _subjectIsGroupPicked.AsObservable(); }
+  engine::rx::Observable<bool> IsGroupPickedObservable() const override {
+    return _subjectIsGroupPicked.AsObservable();
+  }
 
   /// Throws NotImplementedException.
   std::vector<IPickable<T>*> GetAll() const override {

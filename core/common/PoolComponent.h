@@ -83,15 +83,17 @@ class PoolComponent final : public IPoolComponent<T, TID>, public IPoolSendBack 
   /// Makes every item in row order, telling each its slot and this pool, then
   /// `InitFromPool`. A repeated id throws ArgumentException (the items made
   /// before stay in the scene). The pool must not move once built.
-  PoolComponent(const std::vector<PoolComponentConfig<TID>>& config, std::int32_t copy, const Factory& factory) {
+  PoolComponent(const std::vector<PoolComponentConfig<TID>>& config, std::int32_t copy,
+                const Factory& factory) {
     const std::size_t slots = static_cast<std::size_t>(std::max(copy, 0)) * config.size();
     _components.reserve(slots);
     _ids.reserve(slots);
     std::int32_t slot = 0;
     for (const PoolComponentConfig<TID>& row : config) {
       if (_componentsIndex.count(row.typeId))
-        throw engine::ArgumentException("different template objects cannot be added to the pool under the same id " +
-                                        detail::IdText(row.typeId));
+        throw engine::ArgumentException(
+            "different template objects cannot be added to the pool under the same id " +
+            detail::IdText(row.typeId));
       auto& stack = _componentsIndex[row.typeId];
       stack.reserve(static_cast<std::size_t>(std::max(copy, 0)));
       for (std::int32_t i = 0; i < copy; ++i) {

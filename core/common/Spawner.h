@@ -31,7 +31,8 @@ class Spawner final : public ISpawner<T> {
   /// Throws ArgumentException when there are items but no rate.
   Spawner(std::vector<T> items, std::vector<std::int32_t> ratesInSec)
       : _items(std::move(items)), _ratesInSec(std::move(ratesInSec)) {
-    if (!_items.empty() && _ratesInSec.empty()) throw engine::ArgumentException("a spawner needs at least one rate");
+    if (!_items.empty() && _ratesInSec.empty())
+      throw engine::ArgumentException("a spawner needs at least one rate");
     _updateDisposable = engine::rx::Observables::EveryUpdate().Subscribe([this](std::int64_t) { Tick(); });
   }
   ~Spawner() override { _updateDisposable.Dispose(); }

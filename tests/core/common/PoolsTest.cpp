@@ -266,7 +266,7 @@ TEST_F(PoolsTest, PoolComponentHandsOutByTypeId) {
   PoolComponent<StackItem, Kind> pool(config, 2, factory);
   EXPECT_EQ(asked, (std::vector<Kind>{Kind::A, Kind::A, Kind::B, Kind::B}));
   EXPECT_EQ(g_told, (std::vector<std::string>{"initFromPool 0", "initFromPool 1", "initFromPool 2",
-                                               "initFromPool 3"}));
+                                              "initFromPool 3"}));
 
   StackItem& a = pool.Get(Kind::A);
   EXPECT_EQ(a.slot, 1);

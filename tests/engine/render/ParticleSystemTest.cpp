@@ -1,10 +1,9 @@
-#include "engine/render/ParticleSystem.h"
-
 #include <nlohmann/json.hpp>
 
 #include "RenderFixture.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/time/Time.h"
 
