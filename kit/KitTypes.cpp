@@ -4,6 +4,9 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "kit/audio/SoundSettings.h"
+#include "kit/effects/ParticleController.h"
+#include "kit/effects/ParticleSettings.h"
+#include "kit/effects/SubParticle.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
@@ -54,6 +57,9 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<TextProgressionRenderer>("TextProgressionRenderer");
   types.RegisterComponent<PivotAnimation>("PivotAnimation");
   types.RegisterAsset<::Quenvar::Sdk::SoundSettings>("SoundSettings");
+  types.RegisterAsset<ParticleSettings>("ParticleSettings");
+  types.RegisterComponent<ParticleController>("ParticleController");
+  types.RegisterComponent<SubParticle>("SubParticle");
 }
 
 }  // namespace Quenvar::SDK

@@ -6,6 +6,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenPlayer.h"
@@ -19,6 +21,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<SpriteRenderer>("SpriteRenderer");
   types.RegisterComponent<LineRenderer>("LineRenderer");
   types.RegisterComponent<TweenPlayer>("TweenPlayer");
+  types.RegisterComponent<ParticleSystem>("ParticleSystem");
+  types.RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer");
   types.RegisterAsset<Material>("Material");
   types.RegisterAsset<Sprite>("Sprite");
 }

@@ -5,8 +5,9 @@ namespace engine {
 class TypeRegistry;
 
 /// Registers the rendering components ("Camera", "MeshFilter",
-/// "MeshRenderer", "SpriteRenderer", "LineRenderer") and assets
-/// ("Material", "Sprite") under their names for the data files.
+/// "MeshRenderer", "SpriteRenderer", "LineRenderer", "ParticleSystem",
+/// "ParticleSystemRenderer") and assets ("Material", "Sprite") under their
+/// names for the data files.
 void RegisterEngineTypes(TypeRegistry& types);
 
 }  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/ParticleSystemRenderer.h"
+
+#include "engine/assets/FieldVisitor.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void ParticleSystemRenderer::Emit(DrawList& list) const {
+  const ParticleSystem* system = GetComponent<ParticleSystem>();
+  if (!system || system->particles().empty()) return;
+  Quaternion facing = transform().rotation();
+  if (alignment == Alignment::View) {
+    const Camera* cam = Camera::main();
+    facing = cam ? cam->transform().rotation() : math::Identity();
+  }
+  const Vector3 right = facing * Vector3(1, 0, 0);
+  const Vector3 up = facing * Vector3(0, 1, 0);
+  const Color tint = MaterialTint();
+  const Vector2 uv[3] = {{0, 0}, {0, 0}, {0, 0}};
+  for (const Particle& p : system->particles()) {
+    const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+    const Vector3 tl = p.position - r + u, tr = p.position + r + u;
+    const Vector3 br = p.position + r - u, bl = p.position - r - u;
+    const Color c = p.color * tint;
+    const Color cs[3] = {c, c, c};
+    list.AddTriangle({tl, tr, br}, cs, uv);
+    list.AddTriangle({tl, br, bl}, cs, uv);
+  }
+}
+
+void ParticleSystemRenderer::Visit(FieldVisitor& v) {
+  Renderer::Visit(v);
+  Field(v, "alignment", alignment);
+}
+
+}  // namespace engine
