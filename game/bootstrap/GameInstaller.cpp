@@ -2,6 +2,8 @@
 
 #include "game/life/Life.h"
 #include "kit/audio/Sound.h"
+#include "kit/effects/Particles.h"
+#include "kit/effects/ParticlesControllerFactory.h"
 
 #include "BuildSettings.h"
 #include "core/common/DetachObjectPool.h"
@@ -33,6 +35,7 @@ void GameInstaller::Visit(engine::FieldVisitor& v) {
   engine::Field(v, "sqlManager", sqlManager);
   engine::Field(v, "settings", settings);
   engine::Field(v, "soundSettings", soundSettings);
+  engine::Field(v, "particleSettings", particleSettings);
   engine::Field(v, "cam", cam);
 }
 
@@ -72,6 +75,12 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   }
   container.BindSingleEager<Quenvar::SDK::DetachObjectPool, Quenvar::SDK::IDetachObjectPool>();
   container.BindSingleEager<::Quenvar::Sdk::Sound, ::Quenvar::Sdk::ISound>();
+  {
+    // Every effect pool is built now, before any component asks for one.
+    auto& factory = container.Own(std::make_unique<::Quenvar::SDK::ParticlesControllerFactory>(container));
+    container.BindOwned<::Quenvar::SDK::IParticles>(
+        std::make_unique<::Quenvar::SDK::Particles>(*particleSettings, factory));
+  }
 
   BindInput(container);
   BindHammerLevel(container);

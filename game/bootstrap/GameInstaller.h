@@ -9,6 +9,7 @@
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Handle.h"
 #include "kit/audio/SoundSettings.h"
+#include "kit/effects/ParticleSettings.h"
 #include "kit/input/IClear.h"
 
 namespace Quenvar::SDK::Quenvar::SDK::Storage {
@@ -26,6 +27,7 @@ class GameInstaller : public engine::inject::MonoInstaller {
   engine::Handle<::Quenvar::SDK::Quenvar::SDK::Storage::SqlManager> sqlManager;
   engine::AssetRef<Settings> settings;
   engine::AssetRef<::Quenvar::Sdk::SoundSettings> soundSettings;
+  engine::AssetRef<::Quenvar::SDK::ParticleSettings> particleSettings;
   /// The game camera.
   engine::Handle<engine::Camera> cam;
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/bootstrap/GameTypes.h"
+#include "kit/effects/IParticles.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::SDK;
@@ -121,4 +122,15 @@ TEST(GameInstaller, InputsAreClearableAndTheOtherServicesAreBound) {
     ::Quenvar::Game::GameInstaller::ReloadScriptDomainReset();  // an empty list: nothing
   }
   EXPECT_TRUE(::Quenvar::Game::GameInstaller::ClearList().empty());
+}
+
+TEST(GameInstaller, TheEffectPoolsAndTheSoundPlayerExistFromTheStart) {
+  testsupport::TempDir dir;
+  GameScene game(dir.str());
+  auto& particles = game.Get<::Quenvar::SDK::IParticles>();
+  for (auto id : {::Quenvar::IDS::ParticleId::InsectBloodFx, ::Quenvar::IDS::ParticleId::InsectBloodPuddleFx})
+    ASSERT_NE(particles.GetPool(id), nullptr);
+  particles.Play(::Quenvar::IDS::ParticleId::InsectBloodFx, {1, 2, 0});
+  game.rt->RunFrame();
+  EXPECT_NE(game.scene->Find("==Sound=="), nullptr);
 }
