@@ -1,6 +1,11 @@
 #include "kit/KitTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "kit/audio/PlayerSettingDispatcher.h"
+#include "kit/audio/PlayerSettingGoSwitch.h"
+#include "kit/audio/PlayerSettingNameContainer.h"
+#include "kit/audio/PlayerSettingSpriteRenderer.h"
+#include "kit/audio/PlayerSettingsGoActive.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
@@ -30,6 +35,11 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIPanelChildColor>("UIPanelChildColor");
   types.RegisterComponent<UIPanelChildScaleShow>("UIPanelChildScaleShow");
   types.RegisterComponent<UIPanelChildSlide>("UIPanelChildSlide");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingNameContainer>("PlayerSettingNameContainer");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingDispatcher>("PlayerSettingDispatcher");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingGoSwitch>("PlayerSettingGoSwitch");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingsGoActive>("PlayerSettingsGoActive");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingSpriteRenderer>("PlayerSettingSpriteRenderer");
 }
 
 }  // namespace Quenvar::SDK
