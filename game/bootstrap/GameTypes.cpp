@@ -11,6 +11,7 @@
 #include "game/flow/GameStatusController.h"
 #include "game/progression/IdleLevelStateRenderer.h"
 #include "kit/KitTypes.h"
+#include "services/ServicesTypes.h"
 #include "engine/physics2d/PhysicsTypes.h"
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   engine::RegisterEngineTypes(types);
   engine::ui::RegisterUiTypes(types);
   Quenvar::SDK::RegisterKitTypes(types);
+  Quenvar::SDK::RegisterServicesTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterSplineTypes(types);
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
