@@ -118,6 +118,7 @@ int Run(const Args& args) {
   std::unique_ptr<Quenvar::Game::EventLog> events;
   if (!args.events.empty()) {
     events = std::make_unique<Quenvar::Game::EventLog>(args.events);
+    events->AttachPlatform();
     runtime.AddSceneStartHook([&events](engine::Scene& scene) {
       if (auto* bus = scene.container().TryResolve<Quenvar::SDK::ISignal>()) events->AttachBus(*bus);
       if (auto* wallet = scene.container().TryResolve<Quenvar::SDK::IWallet>()) events->AttachWallet(*wallet);

@@ -7,6 +7,11 @@
 #include "kit/effects/ParticleController.h"
 #include "kit/effects/ParticleSettings.h"
 #include "kit/effects/SubParticle.h"
+#include "kit/audio/PlayerSettingDispatcher.h"
+#include "kit/audio/PlayerSettingGoSwitch.h"
+#include "kit/audio/PlayerSettingNameContainer.h"
+#include "kit/audio/PlayerSettingSpriteRenderer.h"
+#include "kit/audio/PlayerSettingsGoActive.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
@@ -60,6 +65,11 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<ParticleSettings>("ParticleSettings");
   types.RegisterComponent<ParticleController>("ParticleController");
   types.RegisterComponent<SubParticle>("SubParticle");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingNameContainer>("PlayerSettingNameContainer");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingDispatcher>("PlayerSettingDispatcher");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingGoSwitch>("PlayerSettingGoSwitch");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingsGoActive>("PlayerSettingsGoActive");
+  types.RegisterComponent<::Quenvar::Game::PlayerSettingSpriteRenderer>("PlayerSettingSpriteRenderer");
 }
 
 }  // namespace Quenvar::SDK

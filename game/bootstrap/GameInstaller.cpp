@@ -20,11 +20,15 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/render/CameraProjector.h"
+#include "game/bootstrap/PlayerSettingController.h"
 #include "game/progression/IdleLevel.h"
 #include "game/walls/WallConsumption.h"
+#include "kit/audio/PlayerSetting.h"
+#include "kit/audio/Vibration.h"
 #include "kit/input/InputSimple.h"
 #include "kit/input/InputSlide.h"
 #include "kit/input/ScreenSpaceConversion.h"
+#include "services/analytics/HarbexSdk.h"
 
 namespace Quenvar::Game {
 
@@ -73,6 +77,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
     container.BindOwned<Quenvar::SDK::IScreenSpaceConversion>(
         std::make_unique<Quenvar::SDK::ScreenSpaceConversion>(projector));
   }
+  container.BindSingleEager<Vibration, Quenvar::SDK::IVibration>();
   container.BindSingleEager<Quenvar::SDK::DetachObjectPool, Quenvar::SDK::IDetachObjectPool>();
   container.BindSingleEager<::Quenvar::Sdk::Sound, ::Quenvar::Sdk::ISound>();
   {
@@ -86,6 +91,9 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   BindHammerLevel(container);
   BindWallet(container);
   container.BindSingleEager<WallConsumption>();
+  container.BindSingleEager<PlayerSetting, IPlayerSetting>();
+  BindAnalytics(container);
+  CreateControllers(container);
 }
 
 void GameInstaller::BindDocumentDB(engine::inject::Container& container) {
@@ -120,6 +128,15 @@ void GameInstaller::BindWallet(engine::inject::Container& container) {
   pairs.emplace_back(WalletCurrency::Coin, std::make_unique<Quenvar::SDK::Dao<int>>(persistent, "w.coins", 0));
   pairs.emplace_back(WalletCurrency::Ham, std::make_unique<Quenvar::SDK::Dao<int>>(memory, "w.ham", 0));
   container.BindOwned<Quenvar::SDK::IWallet>(std::make_unique<Quenvar::Game::Wallet>(std::move(pairs)));
+}
+
+void GameInstaller::BindAnalytics(engine::inject::Container& container) {
+  container.BindOwned<Quenvar::SDK::Analytics::IAnalytics>(std::make_unique<HarbexSdk>());
+}
+
+void GameInstaller::CreateControllers(engine::inject::Container& container) {
+  // Kept for the run; haptics follow the Vibration setting from here on.
+  container.Own(container.Instantiate<PlayerSettingController>());
 }
 
 void GameInstaller::OnDestroy() {

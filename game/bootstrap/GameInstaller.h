@@ -47,6 +47,8 @@ class GameInstaller : public engine::inject::MonoInstaller {
   void BindInput(engine::inject::Container& container);
   void BindHammerLevel(engine::inject::Container& container);
   void BindWallet(engine::inject::Container& container);
+  void BindAnalytics(engine::inject::Container& container);
+  void CreateControllers(engine::inject::Container& container);
 
   ::Quenvar::SDK::Quenvar::SDK::Storage::DocumentDB* _documentDb = nullptr;
   engine::rx::Disposable _flushOnPause;

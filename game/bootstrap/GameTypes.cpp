@@ -13,6 +13,7 @@
 #include "game/flow/GameStatusController.h"
 #include "game/progression/IdleLevelStateRenderer.h"
 #include "kit/KitTypes.h"
+#include "services/ServicesTypes.h"
 #include "engine/physics2d/PhysicsTypes.h"
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   engine::RegisterEngineTypes(types);
   engine::ui::RegisterUiTypes(types);
   Quenvar::SDK::RegisterKitTypes(types);
+  Quenvar::SDK::RegisterServicesTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterSplineTypes(types);
   engine::audio::RegisterAudioTypes(types);

@@ -6,6 +6,9 @@
 #include "game/flow/GameStatus.h"
 #include "kit/ui/UIPanelName.h"
 #include "engine/Exceptions.h"
+#include "engine/platform/AnalyticsPackage.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/PublisherSdk.h"
 #include "engine/time/Time.h"
 
 namespace Quenvar::Game {
@@ -52,6 +55,26 @@ void EventLog::AttachWallet(Quenvar::SDK::IWallet& wallet) {
     }
     Write("Wallet", {{"Coin", w->Fortune(WalletCurrency::Coin)}, {"Ham", w->Fortune(WalletCurrency::Ham)}});
   }));
+}
+
+}  // namespace Quenvar::Game
+
+namespace Quenvar::Game {
+
+void EventLog::AttachPlatform() {
+  subscriptions_.Add(engine::PublisherSdk::Api().Received().Subscribe([this](const engine::PublisherSdkCall& c) {
+    // Starting the SDK is not an analytics report.
+    if (c.kind == engine::PublisherSdkCall::Kind::Initialize) return;
+    Write("Analytics", {{"call", engine::PublisherSdkCallName(c.kind)}, {"level", c.level}});
+  }));
+  subscriptions_.Add(engine::AnalyticsPackage::Received().Subscribe([this](const engine::AnalyticsPackageEvent& e) {
+    if (e.kind == engine::AnalyticsPackageEvent::Kind::Progression)
+      Write("Analytics", {{"call", "ProgressionEvent"}, {"status", static_cast<int>(e.status)}, {"names", e.names}});
+    else
+      Write("Analytics", {{"call", "DesignEvent"}, {"name", e.eventName}});
+  }));
+  subscriptions_.Add(engine::Haptics::Played().Subscribe(
+      [this](engine::HapticPattern p) { Write("Haptic", engine::HapticPatternName(p)); }));
 }
 
 }  // namespace Quenvar::Game

@@ -40,6 +40,10 @@ class EventLog {
   void AttachBus(::Quenvar::SDK::ISignal& bus);
   /// Records every change of the wallet's balances.
   void AttachWallet(::Quenvar::SDK::IWallet& wallet);
+  /// Records every notification the publisher's SDK and every event the
+  /// analytics package receives ("Analytics"), and every haptic pattern
+  /// played ("Haptic"). These are process-wide: attach once.
+  void AttachPlatform();
 
  private:
   std::ofstream out_;
