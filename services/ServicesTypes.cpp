@@ -2,11 +2,26 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "services/analytics/HarbexSdkInit.h"
+#include "services/catalogue/InAppProducts.h"
+#include "services/consent/GDPRDialog.h"
+#include "services/notifications/LocalNotification.h"
+#include "services/rate/RateDialog.h"
+#include "services/screenshots/CaptureScreenshot.h"
+#include "services/screenshots/ScreenShotTool.h"
 
 namespace Quenvar::SDK {
 
 void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<::Quenvar::Game::HarbexSdkInit>("HarbexSdkInit");
+  types.RegisterComponent<::Quenvar::Sdk::GDPR::GDPRDialog>("GDPRDialog");
+  types.RegisterComponent<::Quenvar::Sdk::GDPR::GDRPOpenLink>("GDRPOpenLink");
+  types.RegisterComponent<::Quenvar::SDK::RandomLocalNotification>("RandomLocalNotification");
+  types.RegisterComponent<::Quenvar::Sdk::Tools::OpenRateDialogOnActivate>("OpenRateDialogOnActivate");
+  types.RegisterAsset<::quenvar::SDK::InAppPurchasingSettings>("InAppPurchasingSettings");
+  types.RegisterComponent<::Quenvar::SDK::HideOnScreenAlphaCanvas>("HideOnScreenAlphaCanvas");
+  types.RegisterComponent<::Quenvar::SDK::HideOnScreenShotObject>("HideOnScreenShotObject");
+  types.RegisterComponent<::Quenvar::Sdk::ScreenshotKeyTrigger>("ScreenshotKeyTrigger");
+  types.RegisterComponent<::Quenvar::Sdk::Tools::Screenshot::TriggerScreenshot>("TriggerScreenshot");
 }
 
 }  // namespace Quenvar::SDK

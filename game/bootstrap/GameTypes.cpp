@@ -19,12 +19,6 @@
 #include "engine/spline/SplineTypes.h"
 #include "game/hud/HudRenderers.h"
 #include "game/life/Life.h"
-#include "services/catalogue/InAppProducts.h"
-#include "services/consent/GDPRDialog.h"
-#include "services/notifications/LocalNotification.h"
-#include "services/rate/RateDialog.h"
-#include "services/screenshots/CaptureScreenshot.h"
-#include "services/screenshots/ScreenShotTool.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/DrawingZone.h"
 #include "game/walls/Wall.h"
@@ -68,15 +62,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<LifeController>("LifeController");
   types.RegisterComponent<UILifeStateRenderer>("UILifeStateRenderer");
   types.RegisterComponent<UILifeWarningRenderer>("UILifeWarningRenderer");
-  types.RegisterComponent<Quenvar::Sdk::GDPR::GDPRDialog>("GDPRDialog");
-  types.RegisterComponent<Quenvar::Sdk::GDPR::GDRPOpenLink>("GDRPOpenLink");
-  types.RegisterComponent<Quenvar::SDK::RandomLocalNotification>("RandomLocalNotification");
-  types.RegisterComponent<Quenvar::Sdk::Tools::OpenRateDialogOnActivate>("OpenRateDialogOnActivate");
-  types.RegisterAsset<quenvar::SDK::InAppPurchasingSettings>("InAppPurchasingSettings");
-  types.RegisterComponent<Quenvar::SDK::HideOnScreenAlphaCanvas>("HideOnScreenAlphaCanvas");
-  types.RegisterComponent<Quenvar::SDK::HideOnScreenShotObject>("HideOnScreenShotObject");
-  types.RegisterComponent<Quenvar::Sdk::ScreenshotKeyTrigger>("ScreenshotKeyTrigger");
-  types.RegisterComponent<Quenvar::Sdk::Tools::Screenshot::TriggerScreenshot>("TriggerScreenshot");
   types.RegisterComponent<UIBottomBarItemRenderer>("UIBottomBarItemRenderer");
   types.RegisterComponent<UIBottomUnlockWhenGameStatus>("UIBottomUnlockWhenGameStatus");
   types.RegisterComponent<UICurrentAndNextLevelRenderer>("UICurrentAndNextLevelRenderer");
