@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
 #include "engine/tween/TweenPlayer.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<SpriteRenderer>("SpriteRenderer");
   types.RegisterComponent<LineRenderer>("LineRenderer");
   types.RegisterComponent<TweenPlayer>("TweenPlayer");
+  types.RegisterComponent<Animator>("Animator");
   types.RegisterComponent<ParticleSystem>("ParticleSystem");
   types.RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer");
   types.RegisterAsset<Material>("Material");
