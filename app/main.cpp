@@ -14,6 +14,7 @@
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
 #include "engine/loop/Runtime.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
@@ -100,7 +101,9 @@ int Run(const Args& args) {
   if (!args.headless) options.clock = std::make_unique<engine::RealClock>();
   engine::Runtime runtime(std::move(options));
   Quenvar::Game::RegisterGameTypes(runtime.types());
-  // 2D physics steps first; the 3D triggers then see where it put the bodies.
+  // Agents set their velocities, the 2D world steps with them, and the 3D
+  // triggers then see where it put the bodies.
+  engine::Navigation navigation(runtime);
   engine::Physics2D physics2d(runtime);
   engine::Physics queries(runtime);
 

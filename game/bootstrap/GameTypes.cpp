@@ -14,6 +14,7 @@
 #include "engine/physics2d/PhysicsTypes.h"
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
+#include "engine/nav/NavTypes.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/DrawingZone.h"
 #include "game/walls/Wall.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   Quenvar::SDK::RegisterKitTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterSplineTypes(types);
+  engine::RegisterNavTypes(types);
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
       "StartLoad", &Quenvar::Sdk::AsyncLoadingScene::StartLoad);
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");
