@@ -16,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
@@ -102,7 +103,9 @@ int Run(const Args& args) {
   if (!args.headless) options.clock = std::make_unique<engine::RealClock>();
   engine::Runtime runtime(std::move(options));
   Quenvar::Game::RegisterGameTypes(runtime.types());
-  // 2D physics steps first; the 3D triggers then see where it put the bodies.
+  // Agents set their velocities, the 2D world steps with them, and the 3D
+  // triggers then see where it put the bodies.
+  engine::Navigation navigation(runtime);
   engine::Physics2D physics2d(runtime);
   engine::Physics queries(runtime);
   // Headless runs, and windows without a sound output, play on a silent device.

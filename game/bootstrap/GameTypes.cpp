@@ -19,6 +19,7 @@
 #include "engine/spline/SplineTypes.h"
 #include "game/hud/HudRenderers.h"
 #include "game/life/Life.h"
+#include "engine/nav/NavTypes.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/DrawingZone.h"
 #include "game/walls/Wall.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   engine::RegisterPhysicsTypes(types);
   engine::RegisterSplineTypes(types);
   engine::audio::RegisterAudioTypes(types);
+  engine::RegisterNavTypes(types);
   types.RegisterComponent<Quenvar::Sdk::AsyncLoadingScene>("AsyncLoadingScene").Method(
       "StartLoad", &Quenvar::Sdk::AsyncLoadingScene::StartLoad);
   types.RegisterComponent<Quenvar::SDK::Quenvar::SDK::Storage::SqlManager>("SqlManager");

@@ -1,0 +1,90 @@
+#include "engine/nav/PathAgent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Exceptions.h"
+#include "engine/assets/FieldVisitor.h"
+#include "engine/nav/Navigation.h"
+#include "engine/nav/PathFinder.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+bool NonNegative(float v) { return v >= 0.f && std::isfinite(v); }
+
+}  // namespace
+
+PathAgent::~PathAgent() {
+  if (system_) system_->Remove(*this);
+}
+
+void PathAgent::setMaxSpeed(float value) {
+  if (!NonNegative(value)) throw ArgumentOutOfRangeException("PathAgent maxSpeed must be 0 or more");
+  maxSpeed_ = value;
+}
+
+void PathAgent::setRadius(float value) {
+  if (!NonNegative(value)) throw ArgumentOutOfRangeException("PathAgent radius must be 0 or more");
+  radius_ = value;
+}
+
+void PathAgent::SearchPath() {
+  status_ = PathStatus::None;
+  next_ = 0;
+  path_.clear();
+  PathFinder* finder = PathFinder::Active();
+  if (!finder) return;
+  const Vector3 p = transform().position();
+  status_ = finder->FindPath({p.x, p.y}, {destination_.x, destination_.y}, radius_, path_);
+  // The first point is where the agent stands.
+  next_ = path_.size() > 1 ? 1 : 0;
+}
+
+void PathAgent::Steer(float dt) {
+  Rigidbody2D* rb = body_.get();
+  if (!rb) {
+    body_.Reset(GetComponent<Rigidbody2D>());
+    rb = body_.get();
+  }
+  if (!rb || !rb->isSimulated()) return;
+  if (isStopped_ || path_.size() < 2 || !(dt > 0.f)) {
+    rb->setVelocity({0.f, 0.f});
+    return;
+  }
+  const Vector3 p3 = transform().position();
+  const Vector2 pos(p3.x, p3.y);
+  // A corner within this step's travel counts as passed.
+  const float reach = std::max(maxSpeed_ * dt, 1e-4f);
+  const std::size_t last = path_.size() - 1;
+  while (next_ < last && glm::distance(pos, path_[next_]) <= reach) ++next_;
+  const Vector2 d = path_[next_] - pos;
+  const float len = glm::length(d);
+  // The last leg ends on the point instead of running past it.
+  const float speed = next_ == last ? std::min(maxSpeed_, len / dt) : maxSpeed_;
+  rb->setVelocity(len > 1e-6f ? d * (speed / len) : Vector2(0.f, 0.f));
+}
+
+void PathAgent::Visit(FieldVisitor& v) {
+  float speed = maxSpeed_, radius = radius_;
+  Field(v, "maxSpeed", speed);
+  Field(v, "radius", radius);
+  if (!v.IsLoading()) return;
+  if (!NonNegative(speed)) throw ArgumentException("PathAgent maxSpeed must be 0 or more");
+  if (!NonNegative(radius)) throw ArgumentException("PathAgent radius must be 0 or more");
+  maxSpeed_ = speed;
+  radius_ = radius;
+}
+
+void PathAgent::OnEnable() {
+  if (Navigation::HasCurrent()) Navigation::Current().Add(*this);
+}
+
+void PathAgent::OnDisable() {
+  if (system_) system_->Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/nav/GridGraph.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class Navigation;
+class Rigidbody2D;
+
+/// A steering agent: walks its object's Rigidbody2D along the path of its
+/// last search by setting the body's velocity in each fixed step (the
+/// Navigation system does this before the 2D world steps). It searches only
+/// when asked (`SearchPath`), never by itself, so callers decide how often
+/// paths are planned. Each step: stopped or without a path, the velocity is
+/// set to zero, holding the body where the world leaves it; otherwise the
+/// agent heads for the next corner at `maxSpeed`, and on the last leg slows
+/// so as to stop on the path's end and stays there. Nothing happens without
+/// a Rigidbody2D in the 2D world, or while the agent is disabled.
+///
+/// Data fields: "maxSpeed", "radius".
+class PathAgent final : public Component {
+ public:
+  ~PathAgent() override;
+
+  /// Where the next search goes; only (x, y) count.
+  Vector3 destination() const { return destination_; }
+  void setDestination(Vector3 value) { destination_ = value; }
+  /// World units per second. Throws ArgumentOutOfRangeException when negative or not finite.
+  float maxSpeed() const { return maxSpeed_; }
+  void setMaxSpeed(float value);
+  /// How far the agent's centre keeps from obstacles on the paths it
+  /// searches, world units. Throws ArgumentOutOfRangeException when negative
+  /// or not finite.
+  float radius() const { return radius_; }
+  void setRadius(float value);
+  /// While set, the agent holds its body still and keeps its path.
+  bool isStopped() const { return isStopped_; }
+  void setIsStopped(bool value) { isStopped_ = value; }
+
+  /// Searches at once from the object's position to the destination on the
+  /// active PathFinder and replaces the path (and with it the corner the
+  /// agent heads for). Without an active PathFinder, or when no node is
+  /// passable for its radius, the agent is left without a path.
+  void SearchPath();
+  /// How the last search ended; None before the first and after a failed one.
+  PathStatus pathStatus() const { return status_; }
+  /// Whether the agent has a path to follow.
+  bool hasPath() const { return status_ != PathStatus::None; }
+  /// The path of the last search: the position it started from, then its
+  /// corners and its end.
+  std::span<const Vector2> path() const { return path_; }
+
+  void Visit(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Navigation;
+  /// One fixed step of `dt` seconds.
+  void Steer(float dt);
+
+  Vector3 destination_{0, 0, 0};
+  float maxSpeed_ = 1.f;
+  float radius_ = 0.5f;
+  bool isStopped_ = false;
+  PathStatus status_ = PathStatus::None;
+  std::vector<Vector2> path_;
+  std::size_t next_ = 0;  // index in path_ of the point the agent heads for
+  Handle<Rigidbody2D> body_;
+  Navigation* system_ = nullptr;  // set while the system steers this agent
+};
+
+}  // namespace engine
