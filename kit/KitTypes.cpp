@@ -1,6 +1,11 @@
 #include "kit/KitTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "kit/layout/SafeArea.h"
+#include "kit/layout/UIAdjustPosition.h"
+#include "kit/layout/UIDelayVisibility.h"
+#include "kit/layout/UISpriteAtlasPacker.h"
+#include "kit/query/AQueryItems.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
@@ -30,6 +35,13 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIPanelChildColor>("UIPanelChildColor");
   types.RegisterComponent<UIPanelChildScaleShow>("UIPanelChildScaleShow");
   types.RegisterComponent<UIPanelChildSlide>("UIPanelChildSlide");
+  types.RegisterComponent<UIAdjustPosition>("UIAdjustPosition");
+  types.RegisterComponent<UIDelayVisibility>("UIDelayVisibility");
+  types.RegisterComponent<UISpriteAtlasPacker>("UISpriteAtlasPacker");
+  types.RegisterComponent<Tools::SafeArea>("SafeArea");
+  types.RegisterComponent<Quenvar::Game::AQueryText>("AQueryText");
+  types.RegisterComponent<Quenvar::Game::AQueryTransform>("AQueryTransform");
+  types.RegisterComponent<Quenvar::Game::AQueryVisible>("AQueryVisible");
 }
 
 }  // namespace Quenvar::SDK

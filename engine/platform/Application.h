@@ -12,8 +12,15 @@ class Application {
   /// The default player-data folder: $XDG_DATA_HOME/antwall, else ~/.local/share/antwall.
   static std::string DefaultDataPath();
 
+  /// Whether the program runs inside an editor, where editor-only aids
+  /// (simulated devices) apply. No editor ships: false unless a tool or a
+  /// test says otherwise.
+  static bool isEditor() { return isEditor_; }
+  static void setIsEditor(bool value) { isEditor_ = value; }
+
  private:
   static inline std::string dataPath_ = ".";
+  static inline bool isEditor_ = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "kit/input/InputSimple.h"
 #include "kit/input/InputSlide.h"
 #include "kit/input/ScreenSpaceConversion.h"
+#include "kit/query/AQuery.h"
 
 namespace Quenvar::Game {
 
@@ -64,6 +65,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
     container.BindOwned<Quenvar::SDK::IScreenSpaceConversion>(
         std::make_unique<Quenvar::SDK::ScreenSpaceConversion>(projector));
   }
+  container.BindSingleEager<Quenvar::Game::AQuery, Quenvar::Game::IAQuery>();
   container.BindSingleEager<Quenvar::SDK::DetachObjectPool, Quenvar::SDK::IDetachObjectPool>();
 
   BindInput(container);

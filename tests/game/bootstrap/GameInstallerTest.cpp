@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/bootstrap/GameTypes.h"
+#include "kit/query/IAQuery.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::SDK;
@@ -111,6 +112,7 @@ TEST(GameInstaller, InputsAreClearableAndTheOtherServicesAreBound) {
     (void)game.Get<IScreenSpaceConversion>();
     (void)game.Get<GoAccess>();
     (void)game.Get<IDetachObjectPool>();
+    (void)game.Get<::Quenvar::Game::IAQuery>();
     EXPECT_NE(game.Get<::Quenvar::Game::IGoSurrogate>().Go(), nullptr);
     auto& group = game.Get<::Quenvar::Game::IdleLevelGroup>();
     for (auto id : {::Quenvar::Game::IdleLevelId::Hammer, ::Quenvar::Game::IdleLevelId::Life,
