@@ -6,6 +6,10 @@
 #include "kit/layout/UIDelayVisibility.h"
 #include "kit/layout/UISpriteAtlasPacker.h"
 #include "kit/query/AQueryItems.h"
+#include "kit/ui/DynamicPricingButton.h"
+#include "kit/ui/UIWalletCoinRenderer.h"
+#include "kit/ui/WalletAddButton.h"
+#include "kit/ui/WalletSpendButton.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
@@ -39,9 +43,13 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIDelayVisibility>("UIDelayVisibility");
   types.RegisterComponent<UISpriteAtlasPacker>("UISpriteAtlasPacker");
   types.RegisterComponent<Tools::SafeArea>("SafeArea");
-  types.RegisterComponent<Quenvar::Game::AQueryText>("AQueryText");
-  types.RegisterComponent<Quenvar::Game::AQueryTransform>("AQueryTransform");
-  types.RegisterComponent<Quenvar::Game::AQueryVisible>("AQueryVisible");
+  types.RegisterComponent<::Quenvar::Game::AQueryText>("AQueryText");
+  types.RegisterComponent<::Quenvar::Game::AQueryTransform>("AQueryTransform");
+  types.RegisterComponent<::Quenvar::Game::AQueryVisible>("AQueryVisible");
+  types.RegisterComponent<UIWalletCoinRenderer>("UIWalletCoinRenderer");
+  types.RegisterComponent<WalletAddButton>("WalletAddButton");
+  types.RegisterComponent<WalletSpendButton>("WalletSpendButton");
+  types.RegisterComponent<DynamicPricingButton>("DynamicPricingButton");
 }
 
 }  // namespace Quenvar::SDK
