@@ -7,9 +7,6 @@
 #include "kit/layout/UISpriteAtlasPacker.h"
 #include "kit/query/AQueryItems.h"
 #include "kit/ui/DynamicPricingButton.h"
-#include "kit/ui/UIWalletCoinRenderer.h"
-#include "kit/ui/WalletAddButton.h"
-#include "kit/ui/WalletSpendButton.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
@@ -20,6 +17,11 @@
 #include "kit/ui/UIStartPanel.h"
 #include "kit/ui/TextRenderers.h"
 #include "kit/ui/TextTapping.h"
+#include "kit/ui/UIWalletCoinRenderer.h"
+#include "kit/ui/WalletAddButton.h"
+#include "kit/ui/WalletSpendButton.h"
+#include "kit/ui/goals/UIGoalItemRenderer.h"
+#include "kit/ui/goals/UIGoalListRenderer.h"
 
 namespace Quenvar::SDK {
 
@@ -50,6 +52,8 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<WalletAddButton>("WalletAddButton");
   types.RegisterComponent<WalletSpendButton>("WalletSpendButton");
   types.RegisterComponent<DynamicPricingButton>("DynamicPricingButton");
+  types.RegisterComponent<::Quenvar::Game::UIGoalItemRenderer>("UIGoalItemRenderer");
+  types.RegisterComponent<::Quenvar::Game::UIGoalListRenderer>("UIGoalListRenderer");
 }
 
 }  // namespace Quenvar::SDK

@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -17,6 +18,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<MeshRenderer>("MeshRenderer");
   types.RegisterComponent<SpriteRenderer>("SpriteRenderer");
   types.RegisterComponent<LineRenderer>("LineRenderer");
+  types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
   types.RegisterAsset<Material>("Material");
   types.RegisterAsset<Sprite>("Sprite");
 }
