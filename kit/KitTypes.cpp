@@ -22,6 +22,11 @@
 #include "kit/ui/WalletSpendButton.h"
 #include "kit/ui/goals/UIGoalItemRenderer.h"
 #include "kit/ui/goals/UIGoalListRenderer.h"
+#include "kit/ui/boosters/BoosterPriceRenderer.h"
+#include "kit/ui/boosters/BoosterUnlockAtLevel.h"
+#include "kit/ui/boosters/BoosterUnlockRenderer.h"
+#include "kit/ui/boosters/BoosterUseDispatcher.h"
+#include "kit/ui/boosters/UIBoosterUseIndicator.h"
 
 namespace Quenvar::SDK {
 
@@ -54,6 +59,11 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<DynamicPricingButton>("DynamicPricingButton");
   types.RegisterComponent<::Quenvar::Game::UIGoalItemRenderer>("UIGoalItemRenderer");
   types.RegisterComponent<::Quenvar::Game::UIGoalListRenderer>("UIGoalListRenderer");
+  types.RegisterComponent<::Quenvar::Game::BoosterPriceRenderer>("BoosterPriceRenderer");
+  types.RegisterComponent<::Quenvar::Game::BoosterUnlockAtLevel>("BoosterUnlockAtLevel");
+  types.RegisterComponent<::Quenvar::Game::BoosterUnlockRenderer>("BoosterUnlockRenderer");
+  types.RegisterComponent<::Quenvar::Game::BoosterUseDispatcher>("BoosterUseDispatcher");
+  types.RegisterComponent<::Quenvar::Game::UIBoosterUseIndicator>("UIBoosterUseIndicator");
 }
 
 }  // namespace Quenvar::SDK
