@@ -18,10 +18,16 @@ class Application {
   static void OpenURL(const std::string& url);
   /// Replaces the URL opener (the window, tests); an empty one only logs.
   static void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+  /// Whether the program runs inside an editor, where editor-only aids
+  /// (simulated devices) apply. No editor ships: false unless a tool or a
+  /// test says otherwise.
+  static bool isEditor() { return isEditor_; }
+  static void setIsEditor(bool value) { isEditor_ = value; }
 
  private:
   static inline std::string dataPath_ = ".";
   static inline std::function<void(const std::string&)> urlOpener_;
+  static inline bool isEditor_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -25,6 +26,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<Animator>("Animator");
   types.RegisterComponent<ParticleSystem>("ParticleSystem");
   types.RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer");
+  types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
   types.RegisterAsset<Material>("Material");
   types.RegisterAsset<Sprite>("Sprite");
 }

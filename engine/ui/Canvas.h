@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/assets/FieldVisitor.h"
 #include "engine/math/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine::ui {
 
@@ -13,10 +15,17 @@ class Canvas : public Component {
   Vector2 referenceResolution{1080, 1920};
   /// Canvases draw in this order (higher on top).
   int sortingOrder = 0;
+  /// The camera of a canvas placed in front of a camera, and its distance
+  /// along that camera's rays, for code converting to such a canvas's
+  /// plane. The renderer ignores both: every canvas draws as an overlay.
+  Handle<Camera> worldCamera;
+  float planeDistance = 100;
 
   void Visit(FieldVisitor& v) override {
     Field(v, "referenceResolution", referenceResolution);
     Field(v, "sortingOrder", sortingOrder);
+    Field(v, "worldCamera", worldCamera);
+    Field(v, "planeDistance", planeDistance);
     // Laid out from the moment it is loaded: components below it record
     // their places when they are injected, before any Awake.
     if (v.IsLoading()) Fit();

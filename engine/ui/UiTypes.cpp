@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Scroller.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@ void RegisterUiTypes(TypeRegistry& types) {
   types.RegisterComponent<Image>("Image");
   types.RegisterComponent<Text>("Text");
   types.RegisterComponent<Slider>("Slider");
+  types.RegisterComponent<Scroller>("Scroller");
   types.RegisterComponent<Button>("Button").Method("Click", &Button::Click);
 }
 

@@ -29,6 +29,7 @@
 #include "kit/input/InputSlide.h"
 #include "kit/input/ScreenSpaceConversion.h"
 #include "services/analytics/HarbexSdk.h"
+#include "kit/query/AQuery.h"
 
 namespace Quenvar::Game {
 
@@ -78,6 +79,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
         std::make_unique<Quenvar::SDK::ScreenSpaceConversion>(projector));
   }
   container.BindSingleEager<Vibration, Quenvar::SDK::IVibration>();
+  container.BindSingleEager<Quenvar::Game::AQuery, Quenvar::Game::IAQuery>();
   container.BindSingleEager<Quenvar::SDK::DetachObjectPool, Quenvar::SDK::IDetachObjectPool>();
   container.BindSingleEager<::Quenvar::Sdk::Sound, ::Quenvar::Sdk::ISound>();
   {

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "game/bootstrap/GameTypes.h"
 #include "kit/effects/IParticles.h"
+#include "kit/query/IAQuery.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::SDK;
@@ -112,6 +113,7 @@ TEST(GameInstaller, InputsAreClearableAndTheOtherServicesAreBound) {
     (void)game.Get<IScreenSpaceConversion>();
     (void)game.Get<GoAccess>();
     (void)game.Get<IDetachObjectPool>();
+    (void)game.Get<::Quenvar::Game::IAQuery>();
     EXPECT_NE(game.Get<::Quenvar::Game::IGoSurrogate>().Go(), nullptr);
     auto& group = game.Get<::Quenvar::Game::IdleLevelGroup>();
     for (auto id : {::Quenvar::Game::IdleLevelId::Hammer, ::Quenvar::Game::IdleLevelId::Life,
