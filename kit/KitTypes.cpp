@@ -1,6 +1,12 @@
 #include "kit/KitTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/vcam/FollowZoom.h"
+#include "engine/vcam/ImpulseSource.h"
+#include "engine/vcam/VirtualCamera.h"
+#include "kit/effects/CameraTargetPanMovement.h"
+#include "kit/effects/CameraVirtualShakeEntry.h"
+#include "kit/effects/VCameraZoom.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
@@ -30,6 +36,13 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIPanelChildColor>("UIPanelChildColor");
   types.RegisterComponent<UIPanelChildScaleShow>("UIPanelChildScaleShow");
   types.RegisterComponent<UIPanelChildSlide>("UIPanelChildSlide");
+  types.RegisterComponent<engine::VirtualCamera>("VirtualCamera");
+  types.RegisterComponent<engine::ImpulseSource>("ImpulseSource");
+  types.RegisterComponent<engine::FollowZoom>("FollowZoom");
+  types.RegisterComponent<CameraTargetPanMovement>("CameraTargetPanMovement");
+  types.RegisterComponent<Quenvar::Sdk::CameraVirtualShakeEntry>("CameraVirtualShakeEntry");
+  types.RegisterComponent<Quenvar::Sdk::VCamera::VCameraZoom>("VCameraZoom");
+  types.RegisterAsset<Quenvar::Sdk::VCamera::CameraZoomProfile>("CameraZoomProfile");
 }
 
 }  // namespace Quenvar::SDK
