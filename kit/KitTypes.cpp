@@ -17,6 +17,10 @@
 #include "kit/ui/UIStartPanel.h"
 #include "kit/ui/TextRenderers.h"
 #include "kit/ui/TextTapping.h"
+#include "kit/ui/tutorial/ArrowLookRenderer.h"
+#include "kit/ui/tutorial/ArrowTargetRenderer.h"
+#include "kit/ui/tutorial/TutoFinger.h"
+#include "kit/ui/tutorial/TutorialActiveSelf.h"
 
 namespace Quenvar::SDK {
 
@@ -40,9 +44,14 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<engine::ImpulseSource>("ImpulseSource");
   types.RegisterComponent<engine::FollowZoom>("FollowZoom");
   types.RegisterComponent<CameraTargetPanMovement>("CameraTargetPanMovement");
-  types.RegisterComponent<Quenvar::Sdk::CameraVirtualShakeEntry>("CameraVirtualShakeEntry");
-  types.RegisterComponent<Quenvar::Sdk::VCamera::VCameraZoom>("VCameraZoom");
-  types.RegisterAsset<Quenvar::Sdk::VCamera::CameraZoomProfile>("CameraZoomProfile");
+  types.RegisterComponent<::Quenvar::Sdk::CameraVirtualShakeEntry>("CameraVirtualShakeEntry");
+  types.RegisterComponent<::Quenvar::Sdk::VCamera::VCameraZoom>("VCameraZoom");
+  types.RegisterAsset<::Quenvar::Sdk::VCamera::CameraZoomProfile>("CameraZoomProfile");
+  types.RegisterComponent<TutoFinger>("TutoFinger");
+  types.RegisterComponent<TutorialActiveSelf>("TutorialActiveSelf");
+  types.RegisterComponent<::Quenvar::Sdk::Tutorial::ArrowTutorial::ArrowLookRenderer>("ArrowLookRenderer");
+  types.RegisterComponent<::Quenvar::Sdk::Tutorial::ArrowTutorial::ArrowTargetRenderer>(
+      "ArrowTargetRenderer");
 }
 
 }  // namespace Quenvar::SDK
