@@ -53,18 +53,18 @@ TEST(CameraAndTutorialTypesTest, SceneFilesSetEveryEditorField) {
   dir.Write("project.json", R"({"scenes": ["scenes/main.json"], "layers": {"Default": 0}})");
   dir.Write("scenes/main.json", kScene);
   dir.Write("camera/zoom.json", kProfile);
-  engine::Runtime::Options o;
-  o.assetsRoot = dir.str();
-  engine::Runtime rt(std::move(o));
-  engine::RegisterEngineTypes(rt.types());
-  Quenvar::SDK::RegisterKitTypes(rt.types());
-
+  // The services outlive the runtime, as the scene's services outlive its objects.
   Quenvar::SDK::Signal bus;
   Quenvar::SDK::TouchEvent touch(nullptr, 25);
   Quenvar::Sdk::CameraVirtualShake shake;
   Quenvar::SDK::Quenvar::SDK::Storage::MemoryDocumentDB store;
   Quenvar::SDK::TutorialStateMachine machine(store);
   arrow::ArrowState arrows;
+  engine::Runtime::Options o;
+  o.assetsRoot = dir.str();
+  engine::Runtime rt(std::move(o));
+  engine::RegisterEngineTypes(rt.types());
+  Quenvar::SDK::RegisterKitTypes(rt.types());
   rt.AddSceneStartHook([&](engine::Scene& s) {
     auto& c = s.container();
     c.BindInstance<Quenvar::SDK::ISignal>(bus);
