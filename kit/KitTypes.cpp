@@ -18,6 +18,12 @@
 #include "kit/layout/UISpriteAtlasPacker.h"
 #include "kit/query/AQueryItems.h"
 #include "kit/ui/DynamicPricingButton.h"
+#include "engine/vcam/FollowZoom.h"
+#include "engine/vcam/ImpulseSource.h"
+#include "engine/vcam/VirtualCamera.h"
+#include "kit/effects/CameraTargetPanMovement.h"
+#include "kit/effects/CameraVirtualShakeEntry.h"
+#include "kit/effects/VCameraZoom.h"
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/PanelNameButtonDispatcher.h"
@@ -40,6 +46,10 @@
 #include "kit/ui/boosters/BoosterUnlockRenderer.h"
 #include "kit/ui/boosters/BoosterUseDispatcher.h"
 #include "kit/ui/boosters/UIBoosterUseIndicator.h"
+#include "kit/ui/tutorial/ArrowLookRenderer.h"
+#include "kit/ui/tutorial/ArrowTargetRenderer.h"
+#include "kit/ui/tutorial/TutoFinger.h"
+#include "kit/ui/tutorial/TutorialActiveSelf.h"
 
 namespace Quenvar::SDK {
 
@@ -104,6 +114,18 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<::Quenvar::Game::BoosterUnlockRenderer>("BoosterUnlockRenderer");
   types.RegisterComponent<::Quenvar::Game::BoosterUseDispatcher>("BoosterUseDispatcher");
   types.RegisterComponent<::Quenvar::Game::UIBoosterUseIndicator>("UIBoosterUseIndicator");
+  types.RegisterComponent<engine::VirtualCamera>("VirtualCamera");
+  types.RegisterComponent<engine::ImpulseSource>("ImpulseSource");
+  types.RegisterComponent<engine::FollowZoom>("FollowZoom");
+  types.RegisterComponent<CameraTargetPanMovement>("CameraTargetPanMovement");
+  types.RegisterComponent<::Quenvar::Sdk::CameraVirtualShakeEntry>("CameraVirtualShakeEntry");
+  types.RegisterComponent<::Quenvar::Sdk::VCamera::VCameraZoom>("VCameraZoom");
+  types.RegisterAsset<::Quenvar::Sdk::VCamera::CameraZoomProfile>("CameraZoomProfile");
+  types.RegisterComponent<TutoFinger>("TutoFinger");
+  types.RegisterComponent<TutorialActiveSelf>("TutorialActiveSelf");
+  types.RegisterComponent<::Quenvar::Sdk::Tutorial::ArrowTutorial::ArrowLookRenderer>("ArrowLookRenderer");
+  types.RegisterComponent<::Quenvar::Sdk::Tutorial::ArrowTutorial::ArrowTargetRenderer>(
+      "ArrowTargetRenderer");
 }
 
 }  // namespace Quenvar::SDK
