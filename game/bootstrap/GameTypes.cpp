@@ -18,6 +18,8 @@
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
 #include "game/hud/HudRenderers.h"
+#include "game/insects/Insects.h"
+#include "game/insects/Zones.h"
 #include "game/life/Life.h"
 #include "engine/nav/NavTypes.h"
 #include "game/walls/DrawWallController.h"
@@ -59,6 +61,14 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<DrawWallController>("DrawWallController");
   types.RegisterComponent<WallDrawingInputController>("WallDrawingInputController");
   types.RegisterComponent<HammerRefillController>("HammerRefillController");
+  types.RegisterComponent<TargetPoint>("TargetPoint");
+  types.RegisterComponent<InsectAIPathUpdateScheduler>("InsectAIPathUpdateScheduler");
+  types.RegisterComponent<InsectManager>("InsectManager");
+  types.RegisterComponent<InsectAnimationController>("InsectAnimationController");
+  types.RegisterComponent<ObstacleKill>("ObstacleKill");
+  types.RegisterComponent<HiddeObstacle>("HiddeObstacle");
+  types.RegisterComponent<DeadZoneDispatcher>("DeadZoneDispatcher");
+  types.RegisterComponent<TargetReachDispatcher>("TargetReachDispatcher");
   types.RegisterComponent<UIHammerProgressionRenderer>("UIHammerProgressionRenderer");
   types.RegisterComponent<LifeBorderTrigger>("LifeBorderTrigger");
   types.RegisterComponent<LifeController>("LifeController");

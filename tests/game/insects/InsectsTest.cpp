@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+
+#include "core/common/QvTime.h"
+#include "core/signal/Signal.h"
+#include "engine/nav/Navigation.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/nav/PathFinder.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "game/bootstrap/GameTypes.h"
+#include "game/flow/GameStatus.h"
+#include "game/insects/Insects.h"
+#include "game/insects/Zones.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+using namespace Quenvar::Game;
+using Quenvar::IDS::ParticleId;
+using Quenvar::Sdk::QvTime;
+
+namespace {
+
+/// Records the effects asked for.
+struct RecordingParticles : Quenvar::SDK::IParticles {
+  std::vector<std::pair<ParticleId, engine::Vector3>> played;
+  Quenvar::SDK::CircularPool::ICircularPool<Quenvar::SDK::ParticleController>* GetPool(ParticleId) override {
+    return nullptr;
+  }
+  void Play(ParticleId id, engine::Vector3 at) override { played.emplace_back(id, at); }
+};
+
+/// Counts the fixed steps.
+class StepCounter : public engine::Component {
+ public:
+  int steps = 0;
+  void FixedUpdate() override { ++steps; }
+};
+
+struct InsectProject {
+  testsupport::TempDir dir;
+  InsectProject() {
+    dir.Write("project.json", R"({"scenes": [], "layers": {"Default": 0, "Insect": 8, "Wall": 9, "Obstacle": 10,
+                                  "Zone": 11}, "ignoreCollisions": [["Insect", "Insect"]]})");
+  }
+};
+
+/// A 20 × 20 ground graph blocking "Obstacle"; a target at (3, 4); the
+/// re-plan scheduler; the level running.
+class InsectsTest : private InsectProject, public testsupport::EngineFixture {
+ protected:
+  InsectsTest() : InsectProject(), EngineFixture(dir.str()) {
+    QvTime::scale = 1;
+    RegisterGameTypes(runtime().types());
+    navigation = std::make_unique<engine::Navigation>(runtime());
+    physics = std::make_unique<engine::Physics2D>(runtime());
+    auto& c = scene().container();
+    c.BindInstance<Quenvar::SDK::ISignal>(bus);
+    c.BindInstance<Quenvar::SDK::IParticles>(particles);
+    auto& graph = scene().CreateObject("graph").AddComponent<engine::PathFinder>();
+    graph.setSettings({{0, 0}, {20, 20}, 0.25f});
+    graph.setObstacleLayerMask(1u << 10);
+    auto& targetGo = scene().CreateObject("target");
+    targetGo.transform().setPosition({3, 4, 0});
+    target = &targetGo.AddComponent<TargetPoint>();
+    c.Inject(*target);
+    scheduler = &scene().CreateObject("scheduler").AddComponent<InsectAIPathUpdateScheduler>();
+    c.Inject(*scheduler);
+    counter = &scene().CreateObject("steps").AddComponent<StepCounter>();
+    bus.GetObservable<InsectDestroyMessage>().Subscribe([this](const InsectDestroyMessage& m) {
+      if (m.active) deaths.push_back(m.position);
+    });
+    bus.GetDispatcher<GameStatus>().Value(GameStatus::Running);
+  }
+  ~InsectsTest() override { QvTime::scale = 1; }
+
+  InsectManager& Insect(engine::Vector2 at, bool place = true) {
+    auto& go = scene().CreateObject("insect");
+    go.SetActive(false);
+    go.setLayer(8);
+    go.transform().setPosition({at.x, at.y, 0});
+    go.AddComponent<engine::Rigidbody2D>();
+    go.AddComponent<engine::CircleCollider2D>().setRadius(0.3f);
+    go.AddComponent<engine::PathAgent>();
+    auto& insect = go.AddComponent<InsectManager>();
+    insect.speed = 4;
+    scene().container().Inject(insect);
+    go.SetActive(true);
+    if (place) insect.Place({at.x, at.y, 7});
+    return insect;
+  }
+  engine::GameObject& Box(const char* name, engine::Vector2 at, engine::Vector2 size, int layer, bool trigger) {
+    auto& go = scene().CreateObject(name);
+    go.SetActive(false);
+    go.setLayer(layer);
+    go.transform().setPosition({at.x, at.y, 0});
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.setSize(size);
+    box.setIsTrigger(trigger);
+    return go;
+  }
+  template <class T>
+  T& Activate(engine::GameObject& go, T& c) {
+    scene().container().Inject(c);
+    go.SetActive(true);
+    return c;
+  }
+  void Steps(int n) {
+    int target = counter->steps + n;
+    while (counter->steps < target) Frames(1);
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+
+  Quenvar::SDK::Signal bus;
+  RecordingParticles particles;
+  std::unique_ptr<engine::Navigation> navigation;
+  std::unique_ptr<engine::Physics2D> physics;
+  TargetPoint* target = nullptr;
+  InsectAIPathUpdateScheduler* scheduler = nullptr;
+  StepCounter* counter = nullptr;
+  std::vector<engine::Vector3> deaths;
+};
+
+}  // namespace
+
+TEST_F(InsectsTest, DestinationsFallInTheSquareAroundTheTarget) {
+  for (int i = 0; i < 200; ++i) {
+    engine::Vector3 p = target->GetPosition();
+    EXPECT_GE(p.x, 2);
+    EXPECT_LE(p.x, 4);
+    EXPECT_GE(p.y, 3);
+    EXPECT_LE(p.y, 5);
+    EXPECT_EQ(p.z, 0);
+  }
+}
+
+TEST_F(InsectsTest, APlacedInsectWalksToTheTargetAndStandsStillWhileGameTimeIsFrozen) {
+  InsectManager& insect = Insect({-6, -6});
+  EXPECT_EQ(insect.transform().position().z, 0);  // the spawn point's z is dropped
+  Seconds(0.4);
+  EXPECT_EQ(insect.schedulerId(), -1);
+  Seconds(0.2);
+  EXPECT_EQ(insect.schedulerId(), 0);
+  EXPECT_TRUE(insect.agent().hasPath());
+  Seconds(1);
+  engine::Vector3 moving = insect.transform().position();
+  EXPECT_GT(moving.x, -5.5f);
+  QvTime::scale = 0;
+  Seconds(1);
+  EXPECT_NEAR(insect.transform().position().x, moving.x, 0.05f);
+  QvTime::scale = 1;
+  Seconds(4);
+  engine::Vector3 there = insect.transform().position();
+  EXPECT_NEAR(there.x, 3, 1.2f);
+  EXPECT_NEAR(there.y, 4, 1.2f);
+}
+
+TEST_F(InsectsTest, TheRotationReplansOneInsectPerStepAndReusesFreedSlots) {
+  std::vector<InsectManager*> insects;
+  for (int i = 0; i < 4; ++i) insects.push_back(&Insect({-8.f + i, -8}));
+  Seconds(0.6);
+  ASSERT_EQ(scheduler->slotCount(), 4u);
+  InsectManager& dying = *insects[2];
+  EXPECT_EQ(dying.schedulerId(), 2);
+  dying.DestroySelf(true);
+  EXPECT_EQ(deaths.size(), 1u);
+  InsectManager& next = Insect({5, -8});
+  Seconds(0.6);
+  EXPECT_EQ(next.schedulerId(), 2);  // the freed slot
+  EXPECT_EQ(scheduler->slotCount(), 4u);
+}
+
+TEST_F(InsectsTest, AnInsectKilledBeforeItsPlacementStepTakesNoSlot) {
+  InsectManager& insect = Insect({0, 0});
+  Seconds(0.3);
+  insect.DestroySelf(true);
+  insect.DestroySelf(false);  // dies once: the first cause decides
+  Seconds(1);
+  EXPECT_EQ(deaths.size(), 1u);
+  EXPECT_EQ(scheduler->slotCount(), 0u);
+  ASSERT_EQ(particles.played.size(), 2u);
+  EXPECT_EQ(particles.played[0].first, ParticleId::InsectBloodFx);
+  EXPECT_EQ(particles.played[1].first, ParticleId::InsectBloodPuddleFx);
+}
+
+TEST_F(InsectsTest, AFallingInsectSinksTurnsIntangibleAndGoes) {
+  InsectManager& insect = Insect({0, 0}, false);
+  engine::Handle<engine::GameObject> go(insect.gameObject());
+  auto* collider = insect.GetComponent<engine::CircleCollider2D>();
+  insect.DestroySelf(false);
+  Seconds(0.1);
+  EXPECT_TRUE(collider->enabled());
+  Seconds(0.1);
+  EXPECT_FALSE(collider->enabled());
+  Seconds(0.25);
+  ASSERT_TRUE(go);
+  EXPECT_NEAR(go->transform().position().z, 2 * 0.45f, 0.1f);
+  Seconds(0.1);
+  EXPECT_FALSE(go);
+  EXPECT_TRUE(particles.played.empty());
+}
+
+TEST_F(InsectsTest, FrozenGameTimeHoldsAFallingInsectAtItsDepth) {
+  InsectManager& insect = Insect({0, 0}, false);
+  insect.DestroySelf(false);
+  QvTime::scale = 0;
+  Seconds(0.3);
+  EXPECT_EQ(insect.transform().position().z, 0);
+}
+
+TEST_F(InsectsTest, KillObstaclesCrushDeadZonesDropAndTheTargetZoneFailsOnce) {
+  auto& killGo = Box("kill", {0, 3}, {4, 1}, 10, false);
+  Activate(killGo, killGo.AddComponent<ObstacleKill>());
+  auto& zoneGo = Box("zone", {6, 0}, {2, 2}, 11, true);
+  Activate(zoneGo, zoneGo.AddComponent<DeadZoneDispatcher>());
+  auto& targetGo = Box("goal", {-6, 0}, {2, 2}, 11, true);
+  Activate(targetGo, targetGo.AddComponent<TargetReachDispatcher>());
+  std::vector<GameStatus> statuses;
+  bus.GetObservable<GameStatus>().Subscribe([&](GameStatus s) { statuses.push_back(s); });
+
+  // Unplaced insects with their agents off, thrown by hand.
+  InsectManager& crushed = Insect({0, 0}, false);
+  crushed.agent().setEnabled(false);
+  crushed.GetComponent<engine::Rigidbody2D>()->setVelocity({0, 6});
+  InsectManager& dropped = Insect({3, 0}, false);
+  dropped.agent().setEnabled(false);
+  dropped.GetComponent<engine::Rigidbody2D>()->setVelocity({6, 0});
+  Steps(30);
+  EXPECT_EQ(deaths.size(), 2u);
+  EXPECT_EQ(particles.played.size(), 2u);  // only the crushed one bleeds
+
+  auto& wall = Box("wall", {0, 0}, {1, 0.2f}, 9, false);
+  auto& rb = wall.AddComponent<engine::Rigidbody2D>();
+  wall.SetActive(true);
+  rb.setVelocity({0, 6});
+  for (int i = 0; i < 2; ++i) {
+    auto& runner = Insect({-3, 0}, false);
+    runner.agent().setEnabled(false);
+    runner.GetComponent<engine::Rigidbody2D>()->setVelocity({-8, 0});
+  }
+  Steps(30);
+  EXPECT_TRUE(static_cast<bool>(engine::Handle<engine::GameObject>(wall)));  // a wall is not crushed
+  EXPECT_THAT(statuses, ::testing::ElementsAre(GameStatus::Running, GameStatus::Fail));
+}
+
+TEST_F(InsectsTest, AnObstacleShownDuringTheLevelBlocksPathsAtOnce) {
+  auto* finder = engine::PathFinder::Active();
+  ASSERT_NE(finder, nullptr);
+  std::vector<engine::Vector2> path;
+  EXPECT_EQ(finder->FindPath({-5, 0}, {5, 0}, 0.3f, path), engine::PathStatus::Complete);
+  std::size_t straight = path.size();
+  auto& blockGo = Box("block", {0, 0}, {1, 12}, 10, false);
+  Activate(blockGo, blockGo.AddComponent<HiddeObstacle>());
+  ASSERT_EQ(finder->FindPath({-5, 0}, {5, 0}, 0.3f, path), engine::PathStatus::Complete);
+  EXPECT_GT(path.size(), straight);  // around the block now
+}
