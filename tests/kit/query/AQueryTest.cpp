@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/ui/Text.h"
 #include "kit/query/AQuery.h"
 #include "kit/query/AQueryItems.h"
@@ -11,7 +13,6 @@ namespace {
 
 class AQueryTest : public testsupport::UiFixture {
  protected:
-  AQueryTest() { scene().container().BindInstance<IAQuery>(query); }
   template <class T>
   T& Item(const std::string& name, bool active = true) {
     GameObject& go = Rect(name, 0, 0, 10, 10);
@@ -20,7 +21,8 @@ class AQueryTest : public testsupport::UiFixture {
     Inject(item);
     return item;
   }
-  AQuery query;
+  // Owned by the scene's container, as in the game: it outlives the items, which leave it when destroyed.
+  AQuery& query = scene().container().BindOwned<IAQuery>(std::make_unique<AQuery>());
 };
 
 /// A plain item, not a scene component.

@@ -126,7 +126,6 @@ class GoalsWidgetTest : public testsupport::UiFixture {
     engine::RegisterEngineTypes(runtime().types());
     engine::ui::RegisterUiTypes(runtime().types());
     Quenvar::SDK::RegisterKitTypes(runtime().types());
-    scene().container().BindInstance<IAQuery>(query);
     scene().container().BindInstance<IGoalState>(state);
     scene().container().BindInstance<ItemFactory>(factory);
   }
@@ -148,7 +147,8 @@ class GoalsWidgetTest : public testsupport::UiFixture {
             r.image->sprite.path(), r.GetComponent<engine::FeedbackPlayer>()->playCount()};
   }
 
-  AQuery query;
+  // Owned by the scene's container, as in the game: it outlives the items, which leave it when destroyed.
+  AQuery& query = scene().container().BindOwned<IAQuery>(std::make_unique<AQuery>());
   GoalState state{Metas()};
   WatchingFactory factory{scene().container()};
   std::shared_ptr<engine::Template> item = std::make_shared<engine::Template>(nlohmann::json::parse(R"({
