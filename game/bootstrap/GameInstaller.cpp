@@ -1,5 +1,6 @@
 #include "game/bootstrap/GameInstaller.h"
 
+#include "game/levels/Levels.h"
 #include "game/life/Life.h"
 #include "kit/audio/Sound.h"
 #include "kit/effects/Particles.h"
@@ -137,6 +138,7 @@ void GameInstaller::BindAnalytics(engine::inject::Container& container) {
 }
 
 void GameInstaller::CreateControllers(engine::inject::Container& container) {
+  container.Own(container.Instantiate<LevelLoaderController>());
   // Kept for the run; haptics follow the Vibration setting from here on.
   container.Own(container.Instantiate<PlayerSettingController>());
 }

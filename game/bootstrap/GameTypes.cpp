@@ -19,6 +19,7 @@
 #include "engine/spline/SplineTypes.h"
 #include "game/hud/HudRenderers.h"
 #include "game/insects/Insects.h"
+#include "game/levels/Levels.h"
 #include "game/insects/Zones.h"
 #include "game/life/Life.h"
 #include "engine/nav/NavTypes.h"
@@ -61,6 +62,13 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<DrawWallController>("DrawWallController");
   types.RegisterComponent<WallDrawingInputController>("WallDrawingInputController");
   types.RegisterComponent<HammerRefillController>("HammerRefillController");
+  types.RegisterAsset<WorldData>("WorldData");
+  types.RegisterAsset<WorldListLoop>("WorldListLoop");
+  types.RegisterAsset<SimpleLevel>("SimpleLevel");
+  types.RegisterComponent<LevelSignalController>("LevelSignalController");
+  types.RegisterComponent<WorldLoader>("WorldLoader");
+  types.RegisterComponent<LoadingScreenRenderer>("LoadingScreenRenderer");
+  types.RegisterComponent<LevelSignalRunParticle>("LevelSignalRunParticle");
   types.RegisterComponent<TargetPoint>("TargetPoint");
   types.RegisterComponent<InsectAIPathUpdateScheduler>("InsectAIPathUpdateScheduler");
   types.RegisterComponent<InsectManager>("InsectManager");

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/FieldVisitor.h"
+#include "game/levels/WorldData.h"
 #include "game/progression/IdleLevelConfig.h"
 #include "game/progression/IdleMath.h"
 
@@ -12,6 +14,8 @@ namespace Quenvar::Game {
 /// The game's configuration asset; the code only reads it.
 class Settings : public engine::Asset {
  public:
+  /// The world list.
+  engine::AssetRef<WorldListLoop> list;
   /// One row per upgrade track.
   std::vector<::Quenvar::Game::IdleLevelConfig> IdleLevelConfig;
   /// A cost curve no code reads.
@@ -22,6 +26,7 @@ class Settings : public engine::Asset {
   std::int32_t hammerStartAmount = 0;
 
   void Visit(engine::FieldVisitor& v) override {
+    engine::Field(v, "list", list);
     engine::Field(v, "IdleLevelConfig", IdleLevelConfig);
     engine::Field(v, "unlockCost", unlockCost);
     engine::Field(v, "reward", reward);
