@@ -6,8 +6,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPipelineSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/tween/TweenPlayer.h"
 
 namespace engine {
@@ -21,6 +23,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<TweenPlayer>("TweenPlayer");
   types.RegisterAsset<Material>("Material");
   types.RegisterAsset<Sprite>("Sprite");
+  types.RegisterComponent<VirtualCamera>("VirtualCamera");
+  types.RegisterComponent<CameraFollow>("CameraFollow");
+  types.RegisterAsset<RenderPipelineSettings>("RenderPipelineSettings");
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
 #include "game/hud/HudRenderers.h"
+#include "game/hud/CameraZoomOut.h"
+#include "game/hud/MaxShadowDistanceController.h"
 #include "game/life/Life.h"
 #include "services/catalogue/InAppProducts.h"
 #include "services/consent/GDPRDialog.h"
@@ -84,6 +86,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<IdleLevelStateRenderer>("IdleLevelStateRenderer");
   types.RegisterComponent<IdleLevelUpgradeButton>("IdleLevelUpgradeButton");
   types.RegisterComponent<UIBottomBarNotification>("UIBottomBarNotification");
+  types.RegisterComponent<CameraZoomOut>("CameraZoomOut");
+  types.RegisterComponent<MaxShadowDistanceController>("MaxShadowDistanceController");
 }
 
 }  // namespace Quenvar::Game
