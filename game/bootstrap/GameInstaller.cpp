@@ -19,6 +19,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/render/CameraProjector.h"
 #include "game/progression/IdleLevel.h"
+#include "game/progression/InsectKillRewardState.h"
 #include "game/walls/WallConsumption.h"
 #include "kit/input/InputSimple.h"
 #include "kit/input/InputSlide.h"
@@ -76,6 +77,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   BindInput(container);
   BindHammerLevel(container);
   BindWallet(container);
+  container.BindSingleEager<InsectKillRewardState>();
   container.BindSingleEager<WallConsumption>();
 }
 

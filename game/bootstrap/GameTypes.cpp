@@ -12,6 +12,9 @@
 #include "game/flow/GameStatusButtonDispatcher.h"
 #include "game/flow/GameStatusController.h"
 #include "game/progression/IdleLevelStateRenderer.h"
+#include "game/progression/CoinsCollectTextRenderer.h"
+#include "game/progression/InsectKillProgressionController.h"
+#include "game/progression/InsectKillRewardController.h"
 #include "kit/KitTypes.h"
 #include "engine/physics2d/PhysicsTypes.h"
 #include "game/bootstrap/GameInstaller.h"
@@ -88,6 +91,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIBottomBarNotification>("UIBottomBarNotification");
   types.RegisterComponent<CameraZoomOut>("CameraZoomOut");
   types.RegisterComponent<MaxShadowDistanceController>("MaxShadowDistanceController");
+  types.RegisterComponent<InsectKillProgressionController>("InsectKillProgressionController");
+  types.RegisterComponent<::Quenvar::InsectKillRewardController>("InsectKillRewardController");
+  types.RegisterComponent<CoinsCollectTextRenderer>("CoinsCollectTextRenderer");
 }
 
 }  // namespace Quenvar::Game
