@@ -30,6 +30,8 @@
 #include "kit/ui/PivotAnimation.h"
 #include "kit/ui/ProgressionRenderers.h"
 #include "kit/ui/UIBetterButton.h"
+#include "kit/ui/UIItemExplosionManager.h"
+#include "kit/ui/UIItemExplosionTypeDispatcher.h"
 #include "kit/ui/UIPanelChildren.h"
 #include "kit/ui/UIPanelNameContainer.h"
 #include "kit/ui/UIPanelVisibility.h"
@@ -87,6 +89,9 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<SpriteRadialRenderer>("SpriteRadialRenderer");
   types.RegisterComponent<TextProgressionRenderer>("TextProgressionRenderer");
   types.RegisterComponent<PivotAnimation>("PivotAnimation");
+  types.RegisterComponent<UIItemExplosionManager>("UIItemExplosionManager")
+      .Method("Debug", &UIItemExplosionManager::Debug);
+  types.RegisterComponent<UIItemExplosionTypeDispatcher>("UIItemExplosionTypeDispatcher");
   types.RegisterAsset<::Quenvar::Sdk::SoundSettings>("SoundSettings");
   types.RegisterAsset<ParticleSettings>("ParticleSettings");
   types.RegisterComponent<ParticleController>("ParticleController");

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/RenderPipelineSettings.h"
 #include "engine/tween/TweenPlayer.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
   types.RegisterAsset<Material>("Material");
   types.RegisterAsset<Sprite>("Sprite");
+  types.RegisterAsset<RenderPipelineSettings>("RenderPipelineSettings");
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/vcam/VirtualCamera.h"
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/rx/Observables.h"
+#include "engine/scene/AddTo.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/vcam/ImpulseSource.h"
 
@@ -11,7 +14,14 @@ void VirtualCamera::Visit(FieldVisitor& v) {
   Field(v, "followOffset", followOffset);
 }
 
-void VirtualCamera::LateUpdate() {
+void VirtualCamera::Awake() {
+  AddTo(rx::Observables::EveryLateUpdate().Subscribe([this](std::int64_t) {
+    if (enabled() && gameObject().activeInHierarchy()) Apply();
+  }),
+        *this);
+}
+
+void VirtualCamera::Apply() {
   Transform& tr = transform();
   Vector3 base = follow ? follow->position() + followOffset : tr.position() - appliedShake_;
   appliedShake_ = ImpulseSource::TotalDisplacement(Time::time());

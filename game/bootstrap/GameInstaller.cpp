@@ -23,6 +23,7 @@
 #include "engine/render/CameraProjector.h"
 #include "game/bootstrap/PlayerSettingController.h"
 #include "game/progression/IdleLevel.h"
+#include "game/progression/InsectKillRewardState.h"
 #include "game/walls/WallConsumption.h"
 #include "kit/audio/PlayerSetting.h"
 #include "kit/audio/Vibration.h"
@@ -93,6 +94,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   BindInput(container);
   BindHammerLevel(container);
   BindWallet(container);
+  container.BindSingleEager<InsectKillRewardState>();
   container.BindSingleEager<WallConsumption>();
   container.BindSingleEager<PlayerSetting, IPlayerSetting>();
   BindAnalytics(container);

@@ -12,6 +12,9 @@
 #include "game/flow/GameStatusButtonDispatcher.h"
 #include "game/flow/GameStatusController.h"
 #include "game/progression/IdleLevelStateRenderer.h"
+#include "game/progression/CoinsCollectTextRenderer.h"
+#include "game/progression/InsectKillProgressionController.h"
+#include "game/progression/InsectKillRewardController.h"
 #include "kit/KitTypes.h"
 #include "services/ServicesTypes.h"
 #include "engine/physics2d/PhysicsTypes.h"
@@ -21,6 +24,8 @@
 #include "game/insects/Insects.h"
 #include "game/levels/Levels.h"
 #include "game/insects/Zones.h"
+#include "game/hud/CameraZoomOut.h"
+#include "game/hud/MaxShadowDistanceController.h"
 #include "game/life/Life.h"
 #include "engine/nav/NavTypes.h"
 #include "game/walls/DrawWallController.h"
@@ -91,6 +96,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<IdleLevelStateRenderer>("IdleLevelStateRenderer");
   types.RegisterComponent<IdleLevelUpgradeButton>("IdleLevelUpgradeButton");
   types.RegisterComponent<UIBottomBarNotification>("UIBottomBarNotification");
+  types.RegisterComponent<CameraZoomOut>("CameraZoomOut");
+  types.RegisterComponent<MaxShadowDistanceController>("MaxShadowDistanceController");
+  types.RegisterComponent<InsectKillProgressionController>("InsectKillProgressionController");
+  types.RegisterComponent<::Quenvar::InsectKillRewardController>("InsectKillRewardController");
+  types.RegisterComponent<CoinsCollectTextRenderer>("CoinsCollectTextRenderer");
 }
 
 }  // namespace Quenvar::Game
