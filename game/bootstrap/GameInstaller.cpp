@@ -2,6 +2,7 @@
 
 #include "game/levels/Levels.h"
 #include "game/life/Life.h"
+#include "game/spawning/SpawnLines.h"
 #include "kit/audio/Sound.h"
 #include "kit/effects/Particles.h"
 #include "kit/effects/ParticlesControllerFactory.h"
@@ -69,6 +70,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   BindDocumentDB(container);
   BindFactories(container);
 
+  container.BindSingleEager<SpawnerGroup>();
   container.BindSingleEager<Life>();
   container.BindSingleEager<Quenvar::SDK::GoAccess>();
   container.BindSingleEager<Quenvar::SDK::UniqueId>();

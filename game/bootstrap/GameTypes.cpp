@@ -23,6 +23,7 @@
 #include "game/hud/HudRenderers.h"
 #include "game/insects/Insects.h"
 #include "game/levels/Levels.h"
+#include "game/spawning/SpawnLines.h"
 #include "game/insects/Zones.h"
 #include "game/hud/CameraZoomOut.h"
 #include "game/hud/MaxShadowDistanceController.h"
@@ -74,6 +75,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<WorldLoader>("WorldLoader");
   types.RegisterComponent<LoadingScreenRenderer>("LoadingScreenRenderer");
   types.RegisterComponent<LevelSignalRunParticle>("LevelSignalRunParticle");
+  types.RegisterComponent<SpawnerLine>("SpawnerLine");
+  types.RegisterComponent<SpawnerSchedulerController>("SpawnerSchedulerController");
+  types.RegisterComponent<InsectSpawnerController>("InsectSpawnerController");
+  types.RegisterComponent<SpawnerProgressionMessageRenderer>("SpawnerProgressionMessageRenderer");
   types.RegisterComponent<TargetPoint>("TargetPoint");
   types.RegisterComponent<InsectAIPathUpdateScheduler>("InsectAIPathUpdateScheduler");
   types.RegisterComponent<InsectManager>("InsectManager");
