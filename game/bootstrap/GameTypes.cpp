@@ -20,6 +20,7 @@
 #include "engine/physics2d/PhysicsTypes.h"
 #include "game/bootstrap/GameInstaller.h"
 #include "engine/spline/SplineTypes.h"
+#include "game/flow/EndOfLevel.h"
 #include "game/hud/HudRenderers.h"
 #include "game/insects/Insects.h"
 #include "game/levels/Levels.h"
@@ -75,6 +76,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<WorldLoader>("WorldLoader");
   types.RegisterComponent<LoadingScreenRenderer>("LoadingScreenRenderer");
   types.RegisterComponent<LevelSignalRunParticle>("LevelSignalRunParticle");
+  types.RegisterComponent<WinControllerDispatcher>("WinControllerDispatcher");
+  types.RegisterComponent<FlowController>("FlowController");
+  types.RegisterComponent<ResetGameStateController>("ResetGameStateController");
+  types.RegisterComponent<FlowMessageButtonDispatcher>("FlowMessageButtonDispatcher");
   types.RegisterComponent<SpawnerLine>("SpawnerLine");
   types.RegisterComponent<SpawnerSchedulerController>("SpawnerSchedulerController");
   types.RegisterComponent<InsectSpawnerController>("InsectSpawnerController");

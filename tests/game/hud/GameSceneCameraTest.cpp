@@ -41,7 +41,8 @@ TEST(GameSceneCamera, StandsAtItsStartPlacementAndPullsBackAsInsectsDie) {
 
   auto& bus = scene.container().Resolve<Quenvar::SDK::ISignal>();
   bus.GetDispatcher<GameStatus>().Value(GameStatus::Running);
-  for (int i = 0; i < 10; ++i) bus.GetDispatcher<InsectDestroyMessage>().Value({{0, 0, 0}, true});
+  // Fewer kills than the first world's eight insects: the level runs on.
+  for (int i = 0; i < 5; ++i) bus.GetDispatcher<InsectDestroyMessage>().Value({{0, 0, 0}, true});
   rt->RunFrames(60);
   engine::Vector3 q = cam->transform().position();
   EXPECT_GT(glm::length(q), glm::length(p) + 0.5f);
