@@ -93,6 +93,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<DeadZoneDispatcher>("DeadZoneDispatcher");
   types.RegisterComponent<TargetReachDispatcher>("TargetReachDispatcher");
   types.RegisterComponent<UIHammerProgressionRenderer>("UIHammerProgressionRenderer");
+  types.RegisterComponent<UIOutOfMovesMessage>("UIOutOfMovesMessage");
   types.RegisterComponent<LifeBorderTrigger>("LifeBorderTrigger");
   types.RegisterComponent<LifeController>("LifeController");
   types.RegisterComponent<UILifeStateRenderer>("UILifeStateRenderer");

@@ -5,6 +5,7 @@
 #include "core/common/QvTime.h"
 #include "engine/Exceptions.h"
 #include "engine/scene/AddTo.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "game/bootstrap/Settings.h"
 #include "game/progression/IdleLevel.h"
@@ -51,6 +52,42 @@ void HammerRefillController::Update() {
     _accumulation -= static_cast<float>(n);
     _wallet->Add(WalletCurrency::Ham, n);
   }
+}
+
+void UIOutOfMovesMessage::Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IWallet& wallet,
+                                    ::Quenvar::SDK::IVibration& vibration) {
+  _vibration = &vibration;
+  _player = GetComponent<engine::FeedbackPlayer>();
+  _wallet = &wallet;
+  engine::AddTo(signal.GetObservable<GameStatus>()
+                    .Where([](GameStatus s) { return s == GameStatus::Running; })
+                    .DelayFrame(3)
+                    .Subscribe([this](GameStatus s) { RxStart(s); }),
+                *this);
+  engine::AddTo(signal.GetObservable<GameStatus>()
+                    .Where([](GameStatus s) { return s == GameStatus::Fail; })
+                    .Subscribe([this](GameStatus s) { RxFinish(s); }),
+                *this);
+}
+
+void UIOutOfMovesMessage::RxStart(GameStatus) {
+  _dispo.Dispose();
+  _dispo = _wallet->Observable()
+               .Where([](::Quenvar::SDK::IWallet* w) { return w->Fortune(WalletCurrency::Ham) <= 0; })
+               .Subscribe([this](::Quenvar::SDK::IWallet* w) { RxMessage(*w); });
+  engine::AddTo(_dispo, *this);
+}
+
+void UIOutOfMovesMessage::RxFinish(GameStatus) {
+  _dispo.Dispose();
+  _dispo = engine::rx::Disposable();
+  if (auto* t = target.get()) t->SetActive(false);
+}
+
+void UIOutOfMovesMessage::RxMessage(::Quenvar::SDK::IWallet&) {
+  if (auto* t = target.get()) t->SetActive(true);
+  if (_player) _player->PlayFeedbacks();
+  _vibration->PresetFailureButton();
 }
 
 void UIHammerProgressionRenderer::Construct(::Quenvar::SDK::ISignal& signal) {

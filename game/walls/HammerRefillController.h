@@ -7,7 +7,15 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/scene/Component.h"
 #include "game/flow/GameStatus.h"
+#include "engine/rx/Disposable.h"
+#include "engine/scene/Handle.h"
+#include "kit/audio/IVibration.h"
 #include "kit/ui/Progression.h"
+
+namespace engine {
+class FeedbackPlayer;
+class GameObject;
+}  // namespace engine
 
 namespace Quenvar::Game {
 
@@ -44,6 +52,26 @@ class HammerRefillController : public engine::Component {
   std::int32_t _hammerStartAmount = 0;
   std::int32_t _hammerAmount = 0;
   float _pauseRefill = 0;
+};
+
+/// The HUD message shown whenever the wall material is found at 0 or below
+/// during a level, with a feedback sequence and a failure haptic.
+class UIOutOfMovesMessage : public engine::Component {
+ public:
+  engine::Handle<engine::GameObject> target;
+
+  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "target", target); }
+  void Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IWallet& wallet, ::Quenvar::SDK::IVibration& vibration);
+  void RxStart(GameStatus status);
+  void RxFinish(GameStatus status);
+  void RxMessage(::Quenvar::SDK::IWallet& wallet);
+  void OnDestroy() override { _dispo.Dispose(); }
+
+ private:
+  ::Quenvar::SDK::IWallet* _wallet = nullptr;
+  engine::rx::Disposable _dispo;
+  engine::FeedbackPlayer* _player = nullptr;
+  ::Quenvar::SDK::IVibration* _vibration = nullptr;
 };
 
 /// Hands the refill progress to every progress renderer on its object and

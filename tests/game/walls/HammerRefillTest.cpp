@@ -3,6 +3,7 @@
 #include "core/common/QvTime.h"
 #include "game/bootstrap/Settings.h"
 #include "game/walls/HammerRefillController.h"
+#include "kit/audio/IVibration.h"
 #include "game/walls/WallsFixture.h"
 
 using namespace wallstest;
@@ -91,4 +92,56 @@ TEST_F(HammerRefillTest, StoppedGameTimeRefillsNothing) {
   Frames(300);
   EXPECT_EQ(Ham(), 5);
   EXPECT_EQ(progress.size(), shown);
+}
+
+namespace {
+struct CountingHaptics : Quenvar::SDK::IVibration {
+  int failures = 0;
+  bool IsActive() const override { return true; }
+  void IsActive(bool) override {}
+  void TransientHaptic(float, float) override {}
+  void PresetSelection() override {}
+  void PresetSuccess() override {}
+  void PresetWarning() override {}
+  void PresetFailureButton() override { ++failures; }
+  void PresetRigidButton() override {}
+  void PresetSoftButton() override {}
+  void PresetLightButton() override {}
+  void PresetMediumButton() override {}
+  void PresetHeavyImpact() override {}
+};
+}  // namespace
+
+TEST_F(HammerRefillTest, TheOutOfMaterialMessageShowsAtZeroAndHidesOnAFailure) {
+  CountingHaptics haptics;
+  auto& go = scene().CreateObject("message");
+  auto& target = scene().CreateObject("text", &go.transform());
+  target.SetActive(false);
+  auto& message = go.AddComponent<Game::UIOutOfMovesMessage>();
+  message.target = &target;
+  message.Construct(bus, *wallet, haptics);
+  wallet->Set(WalletCurrency::Ham, 1);
+  SetStatus(GameStatus::Running);
+  Frames(4);  // the watch starts three frames after Running
+  EXPECT_FALSE(target.activeSelf());
+  wallet->Spend(WalletCurrency::Ham, 1);
+  EXPECT_TRUE(target.activeSelf());
+  EXPECT_EQ(haptics.failures, 1);
+  wallet->Add(WalletCurrency::Ham, 1);  // a refill does not hide it
+  EXPECT_TRUE(target.activeSelf());
+  wallet->Spend(WalletCurrency::Ham, 1);
+  EXPECT_EQ(haptics.failures, 2);
+  SetStatus(GameStatus::Win);  // a win changes nothing
+  EXPECT_TRUE(target.activeSelf());
+  SetStatus(GameStatus::Fail);
+  EXPECT_FALSE(target.activeSelf());
+  wallet->Set(WalletCurrency::Ham, 0);
+  EXPECT_EQ(haptics.failures, 2);  // the watch ended
+
+  SetStatus(GameStatus::Running);  // a level that starts with no material
+  Frames(4);
+  EXPECT_TRUE(target.activeSelf());
+  SetStatus(GameStatus::Running);
+  Frames(4);
+  EXPECT_EQ(haptics.failures, 4);  // one watch per start, not two
 }
