@@ -1,0 +1,76 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "core/economy/IWallet.h"
+#include "core/signal/ISignal.h"
+#include "engine/loop/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/bootstrap/GameTypes.h"
+#include "game/flow/GameStatus.h"
+#include "game/progression/IdleLevel.h"
+#include "support/TempDir.h"
+
+using namespace Quenvar::Game;
+using Quenvar::SDK::WalletCurrency;
+
+namespace {
+
+/// The real game scene on a fresh player-data folder.
+class GameSceneHudTest : public ::testing::Test {
+ protected:
+  GameSceneHudTest() {
+    engine::Application::setPersistentDataPath(dir.str());
+    engine::Runtime::Options o;
+    o.assetsRoot = build_settings::kAssetsDir;
+    rt = std::make_unique<engine::Runtime>(std::move(o));
+    RegisterGameTypes(rt->types());
+    scene = &rt->LoadSceneNow(1);
+    rt->RunFrames(2);
+  }
+  /// A mouse click at screen pixels (x, y), bottom left.
+  void Click(float x, float y) {
+    auto& es = engine::ui::EventSystem::Current();
+    es.PointerDown(-1, {x, y});
+    es.PointerUp(-1, {x, y});
+    rt->RunFrames(2);
+  }
+  std::string TextOf(const char* path) { return scene->Find(path)->GetComponent<engine::ui::Text>()->text; }
+  template <class T>
+  T& Get() {
+    return scene->container().Resolve<T>();
+  }
+
+  testsupport::TempDir dir;
+  std::unique_ptr<engine::Runtime> rt;
+  engine::Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameSceneHudTest, CoinsBuyTheHammerUpgradeFromTheMainPanel) {
+  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Levels/Current"), "Level 1");
+  auto& hammer = *Get<IdleLevelGroup>().Get(IdleLevelId::Hammer);
+  Click(110, 380);  // the Hammer button, without coins
+  EXPECT_EQ(hammer.Level(), 0);
+  Get<Quenvar::SDK::IWallet>().Set(WalletCurrency::Coin, 25);
+  rt->RunFrames(2);
+  Click(110, 380);
+  EXPECT_EQ(hammer.Level(), 1);
+  EXPECT_EQ(Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Coin), 15);
+  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Upgrades/Hammer/Value"), "2.5/sec");
+}
+
+TEST_F(GameSceneHudTest, TheBattleHudShowsTheWallMaterialAndTheLevelTotal) {
+  Get<Quenvar::SDK::ISignal>().GetDispatcher<GameStatus>().Value(GameStatus::Running);
+  rt->RunFrames(10);  // the first refilled unit comes after half a second
+  EXPECT_EQ(TextOf("Canvas/BattlePanel/Body/Walls/Count"), "60");
+  Get<Quenvar::SDK::IWallet>().Set(WalletCurrency::Ham, 0);
+  rt->RunFrames(2);
+  EXPECT_TRUE(scene->Find("Canvas/BattlePanel/Body/OutOfWalls/Message")->activeSelf());
+}
