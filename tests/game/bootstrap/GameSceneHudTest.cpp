@@ -12,7 +12,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/bootstrap/GameTypes.h"
+#include "core/common/Level.h"
 #include "game/flow/GameStatus.h"
+#include "game/insects/InsectDestroyMessage.h"
 #include "game/progression/IdleLevel.h"
 #include "support/TempDir.h"
 
@@ -73,4 +75,19 @@ TEST_F(GameSceneHudTest, TheBattleHudShowsTheWallMaterialAndTheLevelTotal) {
   Get<Quenvar::SDK::IWallet>().Set(WalletCurrency::Ham, 0);
   rt->RunFrames(2);
   EXPECT_TRUE(scene->Find("Canvas/BattlePanel/Body/OutOfWalls/Message")->activeSelf());
+}
+
+TEST_F(GameSceneHudTest, KillingTheWholeScheduleWinsAndCollectingPaysAndLoadsTheNextLevel) {
+  auto& bus = Get<Quenvar::SDK::ISignal>();
+  auto& status = bus.GetDispatcher<GameStatus>();
+  status.Value(GameStatus::Running);
+  rt->RunFrames(2);
+  for (int i = 0; i < 8; ++i) bus.GetDispatcher<InsectDestroyMessage>().Value({{0, 10, 0}, true});  // the world's eight
+  EXPECT_EQ(status.Value(), GameStatus::Win);
+  rt->RunFrames(40);  // the Win panel comes in
+  Click(270, 210);    // COLLECT
+  EXPECT_EQ(Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Coin), 8);  // 1 coin a kill on level 1
+  rt->RunFrames(100);
+  EXPECT_EQ(bus.GetDispatcher<Quenvar::SDK::Level>().Value().Number, 2);
+  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Levels/Current"), "Level 2");
 }
