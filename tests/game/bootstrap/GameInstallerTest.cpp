@@ -14,6 +14,7 @@
 #include "game/bootstrap/GameTypes.h"
 #include "kit/effects/IParticles.h"
 #include "kit/query/IAQuery.h"
+#include "support/GameScene.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::SDK;
@@ -21,24 +22,7 @@ namespace Storage = ::Quenvar::SDK::Quenvar::SDK::Storage;
 
 namespace {
 
-/// The real game scene over a fresh player-data folder.
-class GameScene {
- public:
-  explicit GameScene(const std::string& dataDir) {
-    engine::Application::setPersistentDataPath(dataDir);
-    engine::Runtime::Options o;
-    o.assetsRoot = build_settings::kAssetsDir;
-    rt = std::make_unique<engine::Runtime>(std::move(o));
-    ::Quenvar::Game::RegisterGameTypes(rt->types());
-    scene = &rt->LoadSceneNow(1);
-  }
-  template <class T>
-  T& Get() {
-    return scene->container().Resolve<T>();
-  }
-  std::unique_ptr<engine::Runtime> rt;
-  engine::Scene* scene = nullptr;
-};
+using testsupport::GameScene;
 
 }  // namespace
 

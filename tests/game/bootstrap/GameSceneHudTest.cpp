@@ -16,6 +16,7 @@
 #include "game/flow/GameStatus.h"
 #include "game/insects/InsectDestroyMessage.h"
 #include "game/progression/IdleLevel.h"
+#include "support/GameScene.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::Game;
@@ -26,15 +27,7 @@ namespace {
 /// The real game scene on a fresh player-data folder.
 class GameSceneHudTest : public ::testing::Test {
  protected:
-  GameSceneHudTest() {
-    engine::Application::setPersistentDataPath(dir.str());
-    engine::Runtime::Options o;
-    o.assetsRoot = build_settings::kAssetsDir;
-    rt = std::make_unique<engine::Runtime>(std::move(o));
-    RegisterGameTypes(rt->types());
-    scene = &rt->LoadSceneNow(1);
-    rt->RunFrames(2);
-  }
+  GameSceneHudTest() { rt->RunFrames(2); }
   /// A mouse click at screen pixels (x, y), bottom left.
   void Click(float x, float y) {
     auto& es = engine::ui::EventSystem::Current();
@@ -45,12 +38,13 @@ class GameSceneHudTest : public ::testing::Test {
   std::string TextOf(const char* path) { return scene->Find(path)->GetComponent<engine::ui::Text>()->text; }
   template <class T>
   T& Get() {
-    return scene->container().Resolve<T>();
+    return game.Get<T>();
   }
 
   testsupport::TempDir dir;
-  std::unique_ptr<engine::Runtime> rt;
-  engine::Scene* scene = nullptr;
+  testsupport::GameScene game{dir.str()};
+  std::unique_ptr<engine::Runtime>& rt = game.rt;
+  engine::Scene* scene = game.scene;
 };
 
 }  // namespace

@@ -16,18 +16,16 @@
 #include "game/flow/GameStatus.h"
 #include "game/hud/MaxShadowDistanceController.h"
 #include "game/insects/InsectDestroyMessage.h"
+#include "support/GameScene.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::Game;
 
 TEST(GameSceneCamera, StandsAtItsStartPlacementAndPullsBackAsInsectsDie) {
   testsupport::TempDir dir;
-  engine::Application::setPersistentDataPath(dir.str());
-  engine::Runtime::Options o;
-  o.assetsRoot = build_settings::kAssetsDir;
-  auto rt = std::make_unique<engine::Runtime>(std::move(o));
-  RegisterGameTypes(rt->types());
-  engine::Scene& scene = rt->LoadSceneNow(1);
+  testsupport::GameScene game(dir.str());
+  auto& rt = game.rt;
+  engine::Scene& scene = *game.scene;
   rt->RunFrames(2);
   engine::Camera* cam = engine::Camera::main();
   ASSERT_NE(cam, nullptr);

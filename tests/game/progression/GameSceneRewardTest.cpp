@@ -15,18 +15,16 @@
 #include "game/progression/InsectKillRewardState.h"
 #include "game/progression/LevelProgressionMessage.h"
 #include "kit/ui/UIItemExplosionCommand.h"
+#include "support/GameScene.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::Game;
 
 TEST(GameSceneReward, AKillInTheGameSceneCountsPaysAndBurstsCoins) {
   testsupport::TempDir dir;
-  engine::Application::setPersistentDataPath(dir.str());
-  engine::Runtime::Options o;
-  o.assetsRoot = build_settings::kAssetsDir;
-  auto rt = std::make_unique<engine::Runtime>(std::move(o));
-  RegisterGameTypes(rt->types());
-  engine::Scene& scene = rt->LoadSceneNow(1);
+  testsupport::GameScene game(dir.str());
+  auto& rt = game.rt;
+  engine::Scene& scene = *game.scene;
   auto& state = scene.container().Resolve<InsectKillRewardState>();
   EXPECT_EQ(&state, &scene.container().Resolve<InsectKillRewardState>());
 

@@ -21,6 +21,7 @@
 #include "game/bootstrap/GameTypes.h"
 #include "game/flow/GameStatus.h"
 #include "game/walls/Wall.h"
+#include "support/GameScene.h"
 #include "support/TempDir.h"
 
 using Quenvar::SDK::WalletCurrency;
@@ -31,16 +32,7 @@ namespace {
 /// fed by a script of mouse events.
 class GameSceneWallTest : public ::testing::Test {
  protected:
-  GameSceneWallTest() {
-    engine::Application::setPersistentDataPath(dir.str());
-    engine::Runtime::Options o;
-    o.assetsRoot = build_settings::kAssetsDir;
-    rt = std::make_unique<engine::Runtime>(std::move(o));
-    Quenvar::Game::RegisterGameTypes(rt->types());
-    physics2d = std::make_unique<engine::Physics2D>(*rt);
-    queries = std::make_unique<engine::Physics>(*rt);
-    scene = &rt->LoadSceneNow(1);
-  }
+  GameSceneWallTest() = default;
   ~GameSceneWallTest() override { Quenvar::Sdk::QvTime::scale = 1; }  // the status controller sets it
 
   /// Clicks Play at 0.5 s, then strokes across the ground at y = -10 from
@@ -70,13 +62,11 @@ class GameSceneWallTest : public ::testing::Test {
   }
   int Ham() { return scene->container().Resolve<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Ham); }
 
-  // Destroyed in reverse: the script and both worlds leave before their runtime.
   testsupport::TempDir dir;
-  std::unique_ptr<engine::Runtime> rt;
-  std::unique_ptr<engine::Physics2D> physics2d;
-  std::unique_ptr<engine::Physics> queries;
-  std::unique_ptr<engine::InputScript> script;
-  engine::Scene* scene = nullptr;
+  testsupport::GameScene game{dir.str(), true};
+  std::unique_ptr<engine::Runtime>& rt = game.rt;
+  engine::Scene* scene = game.scene;
+  std::unique_ptr<engine::InputScript> script;  // leaves before the runtime
 };
 
 }  // namespace
