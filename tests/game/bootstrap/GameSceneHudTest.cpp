@@ -79,7 +79,8 @@ TEST_F(GameSceneHudTest, KillingTheWholeScheduleWinsAndCollectingPaysAndLoadsThe
   for (int i = 0; i < 8; ++i) bus.GetDispatcher<InsectDestroyMessage>().Value({{0, 10, 0}, true});  // the world's eight
   EXPECT_EQ(status.Value(), GameStatus::Win);
   rt->RunFrames(40);  // the Win panel comes in
-  Click(270, 210);    // COLLECT
+  EXPECT_EQ(TextOf("Canvas/WinPanel/Body/Payout"), "<sprite index=3> 8");
+  Click(270, 210);  // COLLECT
   EXPECT_EQ(Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Coin), 8);  // 1 coin a kill on level 1
   rt->RunFrames(100);
   EXPECT_EQ(bus.GetDispatcher<Quenvar::SDK::Level>().Value().Number, 2);
