@@ -15,6 +15,7 @@
 #include "game/progression/CoinsCollectTextRenderer.h"
 #include "game/progression/InsectKillProgressionController.h"
 #include "game/progression/InsectKillRewardController.h"
+#include "game/progression/UnlockableObject.h"
 #include "kit/KitTypes.h"
 #include "services/ServicesTypes.h"
 #include "engine/physics2d/PhysicsTypes.h"
@@ -112,6 +113,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<InsectKillProgressionController>("InsectKillProgressionController");
   types.RegisterComponent<::Quenvar::InsectKillRewardController>("InsectKillRewardController");
   types.RegisterComponent<CoinsCollectTextRenderer>("CoinsCollectTextRenderer");
+  types.RegisterComponent<UnlockableObject>("UnlockableObject")
+      .Method("TryToBuy", &UnlockableObject::TryToBuy)
+      .Method("Prepare", &UnlockableObject::Prepare)
+      .Method("Open", &UnlockableObject::Open);
+  types.RegisterComponent<UnlockableSpriteInfo>("UnlockableSpriteInfo");
 }
 
 }  // namespace Quenvar::Game
