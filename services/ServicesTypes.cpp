@@ -4,6 +4,8 @@
 #include "services/analytics/HarbexSdkInit.h"
 #include "services/catalogue/InAppProducts.h"
 #include "services/consent/GDPRDialog.h"
+#include "services/devtools/DebugButtonGrid.h"
+#include "services/devtools/PanelConsoleRenderer.h"
 #include "services/notifications/LocalNotification.h"
 #include "services/rate/RateDialog.h"
 #include "services/screenshots/CaptureScreenshot.h"
@@ -22,6 +24,8 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<::Quenvar::SDK::HideOnScreenShotObject>("HideOnScreenShotObject");
   types.RegisterComponent<::Quenvar::Sdk::ScreenshotKeyTrigger>("ScreenshotKeyTrigger");
   types.RegisterComponent<::Quenvar::Sdk::Tools::Screenshot::TriggerScreenshot>("TriggerScreenshot");
+  types.RegisterComponent<::Quenvar::SDK::PanelConsoleRenderer>("PanelConsoleRenderer");
+  types.RegisterComponent<::Quenvar::SDK::DebugButtonGrid>("DebugButtonGrid");
 }
 
 }  // namespace Quenvar::SDK

@@ -32,6 +32,8 @@
 #include "kit/input/InputSlide.h"
 #include "kit/input/ScreenSpaceConversion.h"
 #include "services/analytics/HarbexSdk.h"
+#include "services/devtools/DebugConsole.h"
+#include "game/debug/DebugConsoleController.h"
 #include "kit/query/AQuery.h"
 
 namespace Quenvar::Game {
@@ -100,6 +102,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   container.BindSingleEager<WallConsumption>();
   container.BindSingleEager<PlayerSetting, IPlayerSetting>();
   BindAnalytics(container);
+  BindDebugConsole(container);
   CreateControllers(container);
 }
 
@@ -141,10 +144,18 @@ void GameInstaller::BindAnalytics(engine::inject::Container& container) {
   container.BindOwned<Quenvar::SDK::Analytics::IAnalytics>(std::make_unique<HarbexSdk>());
 }
 
+void GameInstaller::BindDebugConsole(engine::inject::Container& container) {
+  auto console = std::make_unique<Quenvar::SDK::DebugConsole>();
+  // Before any scene component is injected, so the panel finds the console's state settled.
+  for (const std::string& id : Quenvar::SDK::DeviceIdList(build_settings::kDebugDeviceIds)) console->RegisterDevice(id);
+  container.BindOwned<Quenvar::SDK::IDebugConsole>(std::move(console));
+}
+
 void GameInstaller::CreateControllers(engine::inject::Container& container) {
   container.Own(container.Instantiate<LevelLoaderController>());
   // Kept for the run; haptics follow the Vibration setting from here on.
   container.Own(container.Instantiate<PlayerSettingController>());
+  container.Own(container.Instantiate<DebugConsoleController>());
 }
 
 void GameInstaller::OnDestroy() {

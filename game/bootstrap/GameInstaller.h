@@ -48,6 +48,7 @@ class GameInstaller : public engine::inject::MonoInstaller {
   void BindHammerLevel(engine::inject::Container& container);
   void BindWallet(engine::inject::Container& container);
   void BindAnalytics(engine::inject::Container& container);
+  void BindDebugConsole(engine::inject::Container& container);
   void CreateControllers(engine::inject::Container& container);
 
   ::Quenvar::SDK::Quenvar::SDK::Storage::DocumentDB* _documentDb = nullptr;
