@@ -33,6 +33,8 @@
 #include "kit/input/ScreenSpaceConversion.h"
 #include "services/analytics/HarbexSdk.h"
 #include "kit/query/AQuery.h"
+#include "game/input/InputController.h"
+#include "services/devtools/AGizmoDummy.h"
 
 namespace Quenvar::Game {
 
@@ -92,6 +94,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
     container.BindOwned<::Quenvar::SDK::IParticles>(
         std::make_unique<::Quenvar::SDK::Particles>(*particleSettings, factory));
   }
+  container.BindSingleEager<::Quenvar::SDK::AGizmoDummy, ::Quenvar::SDK::IAGizmo>();
 
   BindInput(container);
   BindHammerLevel(container);
@@ -145,6 +148,7 @@ void GameInstaller::CreateControllers(engine::inject::Container& container) {
   container.Own(container.Instantiate<LevelLoaderController>());
   // Kept for the run; haptics follow the Vibration setting from here on.
   container.Own(container.Instantiate<PlayerSettingController>());
+  container.Own(container.Instantiate<InputController>());
 }
 
 void GameInstaller::OnDestroy() {

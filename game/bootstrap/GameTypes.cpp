@@ -38,6 +38,8 @@
 #include "game/spawning/SpawnerInsectProfile.h"
 #include "game/spawning/SpawnerSequence.h"
 #include "game/spawning/SpawnerSequenceChunk.h"
+#include "game/input/TouchableHandler.h"
+#include "game/input/TouchableInputController.h"
 
 namespace Quenvar::Game {
 
@@ -111,6 +113,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<InsectKillProgressionController>("InsectKillProgressionController");
   types.RegisterComponent<::Quenvar::InsectKillRewardController>("InsectKillRewardController");
   types.RegisterComponent<CoinsCollectTextRenderer>("CoinsCollectTextRenderer");
+  types.RegisterComponent<TouchableHandler>("TouchableHandler").Method("Touch", &TouchableHandler::Touch);
+  types.RegisterComponent<TouchableInputController>("TouchableInputController");
 }
 
 }  // namespace Quenvar::Game
