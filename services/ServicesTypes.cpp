@@ -6,6 +6,12 @@
 #include "services/consent/GDPRDialog.h"
 #include "services/devtools/DebugButtonGrid.h"
 #include "services/devtools/PanelConsoleRenderer.h"
+#include "services/devtools/AGizmo.h"
+#include "services/devtools/DAOTest.h"
+#include "services/devtools/FpsCounterText.h"
+#include "services/devtools/FpsDisplay.h"
+#include "services/devtools/MenuCommands.h"
+#include "services/devtools/SplineDebug.h"
 #include "services/notifications/LocalNotification.h"
 #include "services/rate/RateDialog.h"
 #include "services/screenshots/CaptureScreenshot.h"
@@ -26,6 +32,14 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<::Quenvar::Sdk::Tools::Screenshot::TriggerScreenshot>("TriggerScreenshot");
   types.RegisterComponent<::Quenvar::SDK::PanelConsoleRenderer>("PanelConsoleRenderer");
   types.RegisterComponent<::Quenvar::SDK::DebugButtonGrid>("DebugButtonGrid");
+  types.RegisterComponent<::Quenvar::SDK::FpsCounterText>("FpsCounterText");
+  types.RegisterComponent<::FpsDisplay>("FpsDisplay");
+  types.RegisterComponent<::Quenvar::SDK::AGizmo>("AGizmo").Method("ClearButton",
+                                                                   &::Quenvar::SDK::AGizmo::ClearButton);
+  types.RegisterComponent<::MenuCommands>("MenuCommands").Method("QuitGame", &::MenuCommands::QuitGame);
+  types.RegisterComponent<::Quenvar::SDK::DAOTest>("DAOTest").Method("TestGet",
+                                                                     &::Quenvar::SDK::DAOTest::TestGet);
+  types.RegisterComponent<::Quenvar::SDK::SplineDebug>("SplineDebug");
 }
 
 }  // namespace Quenvar::SDK

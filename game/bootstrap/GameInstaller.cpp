@@ -35,6 +35,8 @@
 #include "services/devtools/DebugConsole.h"
 #include "game/debug/DebugConsoleController.h"
 #include "kit/query/AQuery.h"
+#include "game/input/InputController.h"
+#include "services/devtools/AGizmoDummy.h"
 
 namespace Quenvar::Game {
 
@@ -94,6 +96,7 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
     container.BindOwned<::Quenvar::SDK::IParticles>(
         std::make_unique<::Quenvar::SDK::Particles>(*particleSettings, factory));
   }
+  container.BindSingleEager<::Quenvar::SDK::AGizmoDummy, ::Quenvar::SDK::IAGizmo>();
 
   BindInput(container);
   BindHammerLevel(container);
@@ -155,6 +158,7 @@ void GameInstaller::CreateControllers(engine::inject::Container& container) {
   container.Own(container.Instantiate<LevelLoaderController>());
   // Kept for the run; haptics follow the Vibration setting from here on.
   container.Own(container.Instantiate<PlayerSettingController>());
+  container.Own(container.Instantiate<InputController>());
   container.Own(container.Instantiate<DebugConsoleController>());
 }
 

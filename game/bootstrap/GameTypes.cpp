@@ -39,6 +39,8 @@
 #include "game/spawning/SpawnerInsectProfile.h"
 #include "game/spawning/SpawnerSequence.h"
 #include "game/spawning/SpawnerSequenceChunk.h"
+#include "game/input/TouchableHandler.h"
+#include "game/input/TouchableInputController.h"
 
 namespace Quenvar::Game {
 
@@ -118,6 +120,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
       .Method("Prepare", &UnlockableObject::Prepare)
       .Method("Open", &UnlockableObject::Open);
   types.RegisterComponent<UnlockableSpriteInfo>("UnlockableSpriteInfo");
+  types.RegisterComponent<TouchableHandler>("TouchableHandler").Method("Touch", &TouchableHandler::Touch);
+  types.RegisterComponent<TouchableInputController>("TouchableInputController");
 }
 
 }  // namespace Quenvar::Game
