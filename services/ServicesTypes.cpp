@@ -1,6 +1,12 @@
 #include "services/ServicesTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "services/ads/AdDebugRenderer.h"
+#include "services/ads/ButtonEventReward.h"
+#include "services/ads/ButtonShowInterstitial.h"
+#include "services/ads/ButtonSimpleReward.h"
+#include "services/ads/LoadInterstitial.h"
+#include "services/ads/ShowInterstitial.h"
 #include "services/analytics/HarbexSdkInit.h"
 #include "services/catalogue/InAppProducts.h"
 #include "services/consent/GDPRDialog.h"
@@ -40,6 +46,12 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<::Quenvar::SDK::DAOTest>("DAOTest").Method("TestGet",
                                                                      &::Quenvar::SDK::DAOTest::TestGet);
   types.RegisterComponent<::Quenvar::SDK::SplineDebug>("SplineDebug");
+  types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::AdDebugRenderer>("AdDebugRenderer");
+  types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ButtonSimpleReward>("ButtonSimpleReward");
+  types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ButtonEventReward>("ButtonEventReward");
+  types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ButtonShowInterstitial>("ButtonShowInterstitial");
+  types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ShowInterstitial>("ShowInterstitial");
+  types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::LoadInterstitial>("LoadInterstitial");
 }
 
 }  // namespace Quenvar::SDK
