@@ -21,7 +21,9 @@
 #include "game/bootstrap/GameTypes.h"
 #include "game/insects/InsectDestroyMessage.h"
 #include "game/insects/Zones.h"
+#include "game/flow/GameStatus.h"
 #include "game/progression/UnlockableObject.h"
+#include "kit/input/IInputSimple.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::Game;
@@ -100,4 +102,25 @@ TEST_F(GameSceneUnlockableTest, TheFirstWorldOffersAnObstacleForWallMaterialAfte
   EXPECT_TRUE(rock.activeInHierarchy());
   graph = engine::PathFinder::Active()->graph();
   EXPECT_TRUE(graph->IsBlocked(graph->NodeAt({at.x, at.y})));  // paths now go around it
+}
+
+TEST_F(GameSceneUnlockableTest, ATapOnTheShownTagDuringTheLevelBuysTheRock) {
+  UnlockableObject* buyable = Find();
+  ASSERT_NE(buyable, nullptr);
+  auto& bus = scene->container().Resolve<Quenvar::SDK::ISignal>();
+  bus.GetDispatcher<Quenvar::Game::GameStatus>().Value(Quenvar::Game::GameStatus::Running);  // the Battle panel
+  rt->RunFrames(2);
+  auto& wallet = scene->container().Resolve<Quenvar::SDK::IWallet>();
+  wallet.Set(WalletCurrency::Ham, 30);
+  for (int i = 0; i < 3; ++i) bus.GetDispatcher<InsectDestroyMessage>().Value({{0, 0, 0}, true});
+  engine::GameObject& tag = buyable->spriteInfo->gameObject();
+  ASSERT_TRUE(tag.activeSelf());
+  engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(tag.transform().position());
+  auto& input = scene->container().Resolve<Quenvar::SDK::IInputSimple>();
+  input.Push({Quenvar::SDK::QvTouchPhase::Start, {s.x, s.y}, false});
+  input.Push({Quenvar::SDK::QvTouchPhase::End, {s.x, s.y}, false});
+  rt->RunFrames(2);
+  EXPECT_EQ(wallet.Fortune(WalletCurrency::Ham), 10);
+  EXPECT_TRUE(buyable->content->activeSelf());
+  EXPECT_FALSE(tag.activeSelf());
 }
