@@ -20,6 +20,13 @@
 #include "services/devtools/SplineDebug.h"
 #include "services/notifications/LocalNotification.h"
 #include "services/rate/RateDialog.h"
+#include "services/recording/AdFinger.h"
+#include "services/recording/AdRecEntries.h"
+#include "services/recording/AdRecHelpBrain.h"
+#include "services/recording/AdRecVignette.h"
+#include "services/recording/AdSettings.h"
+#include "services/recording/AdTimeScale.h"
+#include "services/recording/KeyActionObjectVisibility.h"
 #include "services/screenshots/CaptureScreenshot.h"
 #include "services/screenshots/ScreenShotTool.h"
 
@@ -52,6 +59,27 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ButtonShowInterstitial>("ButtonShowInterstitial");
   types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ShowInterstitial>("ShowInterstitial");
   types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::LoadInterstitial>("LoadInterstitial");
+  // Recording tools
+  types.RegisterComponent<::Quenvar::Sdk::AdRecHelpBrain>("AdRecHelpBrain");
+  types.RegisterComponent<::Quenvar::Sdk::AdRecBroadcastTrigger>("AdRecBroadcastTrigger")
+      .Method("Run", &::Quenvar::Sdk::AdRecBroadcastTrigger::Run);
+  types.RegisterComponent<::Quenvar::Sdk::AdRecAnimatorTrigger>("AdRecAnimatorTrigger");
+  types.RegisterComponent<::Quenvar::Sdk::AdRecGoShow>("AdRecGoShow");
+  types.RegisterComponent<::Quenvar::Sdk::AdRecGoVisibility>("AdRecGoVisibility");
+  types.RegisterComponent<::Quenvar::Sdk::AdRecOpenPanel>("AdRecOpenPanel");
+  types.RegisterComponent<::Quenvar::Sdk::AdRecSetToParent>("AdRecSetToParent");
+  types.RegisterComponent<::Quenvar::Sdk::AdRecSyncTr>("AdRecSyncTr");
+  types.RegisterComponent<::Quenvar::Sdk::KeyActionObjectVisibility>("KeyActionObjectVisibility");
+  types.RegisterComponent<::Quenvar::Sdk::AdTimeScale>("AdTimeScale");
+  types.RegisterComponent<::Quenvar::SDK::AdRecVignette>("AdRecVignette");
+  types.RegisterAsset<::Quenvar::SDK::AdSettings>("AdSettings");
+  types.RegisterComponent<::Quenvar::SDK::AdSettingSwitch>("AdSettingSwitch")
+      .Method("AdMode", &::Quenvar::SDK::AdSettingSwitch::AdMode)
+      .Method("DefaultMode", &::Quenvar::SDK::AdSettingSwitch::DefaultMode);
+  types.RegisterComponent<::Quenvar::SDK::AdModeVisibility>("AdModeVisibility");
+  types.RegisterComponent<::Quenvar::SDK::OnRecorderActive>("OnRecorderActive");
+  types.RegisterComponent<::Quenvar::Sdk::AdTools::Finger::AdFinger>("AdFinger");
+  types.RegisterComponent<::Quenvar::Sdk::AdTools::Finger::AdFinger3D>("AdFinger3D");
 }
 
 }  // namespace Quenvar::SDK

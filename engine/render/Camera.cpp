@@ -74,6 +74,7 @@ void Camera::Visit(FieldVisitor& v) {
   std::int64_t mask = cullingMask;  // the visitor has no unsigned kind
   Field(v, "cullingMask", mask);
   cullingMask = static_cast<std::uint32_t>(mask);
+  Field(v, "postProcessProfile", postProcessProfile);
 }
 
 }  // namespace engine

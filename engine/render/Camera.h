@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
+#include "engine/render/PostProcessProfile.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -26,6 +28,9 @@ class Camera final : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
   /// Layers this camera draws: bit n for layer n (all by default).
   std::uint32_t cullingMask = 0xffffffffu;
+  /// Effects the render system draws over the scene this camera shows on
+  /// screen, before the overlays (none when unset).
+  AssetRef<PostProcessProfile> postProcessProfile;
 
   /// The first enabled camera tagged "MainCamera", else the first enabled
   /// camera, else null. Cameras count from OnEnable to OnDisable.

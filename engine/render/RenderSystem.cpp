@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PostProcessProfile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -52,6 +53,8 @@ struct RenderSystem::Impl final : Canvas2D {
   std::vector<Overlay> overlaySnapshot;
   std::int64_t nextOverlay = 0;
   std::vector<std::string> screenshotRequests;
+  std::vector<SDL_Vertex> vignetteVertices;
+  std::vector<int> vignetteIndices;
 
   // Text: one font per pixel size, one white texture per (size, text), tinted when drawn.
   std::unordered_map<int, TTF_Font*> fonts;
@@ -186,6 +189,32 @@ struct RenderSystem::Impl final : Canvas2D {
     }
   }
 
+  /// A vignette as a grid whose vertex alphas follow `VignetteStrength`;
+  /// SDL blends between them, so a coarse grid looks smooth.
+  void DrawVignette(const Vignette& vignette) {
+    if (!(vignette.intensity > 0.f) || !(vignette.color.a > 0.f)) return;
+    constexpr int kCells = 16, kRow = kCells + 1;
+    if (vignetteIndices.empty()) {
+      vignetteIndices.reserve(kCells * kCells * 6);
+      for (int j = 0; j < kCells; ++j)
+        for (int i = 0; i < kCells; ++i) {
+          int a = j * kRow + i, b = a + 1, c = a + kRow, d = c + 1;
+          vignetteIndices.insert(vignetteIndices.end(), {a, b, c, b, d, c});
+        }
+      vignetteVertices.reserve(kRow * kRow);
+    }
+    vignetteVertices.clear();
+    for (int j = 0; j < kRow; ++j)
+      for (int i = 0; i < kRow; ++i) {
+        float u = static_cast<float>(i) / kCells, v = static_cast<float>(j) / kCells;
+        Color c = vignette.color;
+        c.a = VignetteStrength(vignette, u, v);
+        vignetteVertices.push_back({{u * static_cast<float>(w), (1.f - v) * static_cast<float>(h)}, ToSdl(c), {0, 0}});
+      }
+    SDL_RenderGeometry(renderer, nullptr, vignetteVertices.data(), static_cast<int>(vignetteVertices.size()),
+                       vignetteIndices.data(), static_cast<int>(vignetteIndices.size()));
+  }
+
   void Submit(const engine::DrawList& l) {
     if (l.indices.empty()) return;
     sdlVertices.clear();
@@ -242,7 +271,11 @@ void RenderSystem::Render() {
   SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(im.renderer);
 
-  if (cam) im.DrawScene(*cam, width_, height_);
+  if (cam) {
+    im.DrawScene(*cam, width_, height_);
+    if (const PostProcessProfile* profile = cam->postProcessProfile.get(); profile && profile->vignette)
+      im.DrawVignette(*profile->vignette);
+  }
 
   // An overlay may add or remove overlays; this frame runs the ones present at its start.
   im.overlaySnapshot.assign(im.overlays.begin(), im.overlays.end());

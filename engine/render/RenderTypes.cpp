@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/PostProcessProfile.h"
 #include "engine/render/RenderPipelineSettings.h"
 #include "engine/tween/TweenPlayer.h"
 
@@ -31,6 +32,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterAsset<Material>("Material");
   types.RegisterAsset<Sprite>("Sprite");
   types.RegisterAsset<RenderPipelineSettings>("RenderPipelineSettings");
+  types.RegisterAsset<PostProcessProfile>("PostProcessProfile");
 }
 
 }  // namespace engine
