@@ -1,6 +1,7 @@
 #include "services/ServicesTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "services/ads/AdDebugConsole.h"
 #include "services/ads/AdDebugRenderer.h"
 #include "services/ads/ButtonEventReward.h"
 #include "services/ads/ButtonShowInterstitial.h"
@@ -57,6 +58,8 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ButtonSimpleReward>("ButtonSimpleReward");
   types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ButtonEventReward>("ButtonEventReward");
   types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ButtonShowInterstitial>("ButtonShowInterstitial");
+  types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::DemoAdInstaller>("DemoAdInstaller");
+  types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::Demo::DemoAdConsoleController>("DemoAdConsoleController");
   types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::ShowInterstitial>("ShowInterstitial");
   types.RegisterComponent<::Quenvar::SDK::Quenvar::SDK::Ad::LoadInterstitial>("LoadInterstitial");
   // Recording tools
