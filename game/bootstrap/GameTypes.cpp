@@ -38,6 +38,12 @@
 #include "game/spawning/SpawnerInsectProfile.h"
 #include "game/spawning/SpawnerSequence.h"
 #include "game/spawning/SpawnerSequenceChunk.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialEventDispatcher.h"
+#include "game/tutorial/TutorialMainController.h"
+#include "game/tutorial/TutorialMessageRenderer.h"
+#include "game/tutorial/TutorialNextBetterButtonDispatcher.h"
+#include "game/tutorial/TutorialRegister.h"
 
 namespace Quenvar::Game {
 
@@ -111,6 +117,12 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<InsectKillProgressionController>("InsectKillProgressionController");
   types.RegisterComponent<::Quenvar::InsectKillRewardController>("InsectKillRewardController");
   types.RegisterComponent<CoinsCollectTextRenderer>("CoinsCollectTextRenderer");
+  types.RegisterComponent<TutorialMainController>("TutorialMainController");
+  types.RegisterComponent<TutorialRegister>("TutorialRegister");
+  types.RegisterComponent<TutorialMessageRenderer>("TutorialMessageRenderer");
+  types.RegisterComponent<TutorialNextBetterButtonDispatcher>("TutorialNextBetterButtonDispatcher");
+  types.RegisterComponent<TutorialEventDispatcher>("TutorialEventDispatcher");
+  types.RegisterComponent<TutorialArrow>("TutorialArrow");
 }
 
 }  // namespace Quenvar::Game
