@@ -8,11 +8,14 @@ namespace Quenvar::Game {
 
 using ::Quenvar::IDS::UIPanelName;
 
-TutorialGoal::TutorialGoal(::Quenvar::SDK::ISignal& signal, TutorialTransformContainer& tutorialTransformContainer)
-    : TutorialStepRunnerBase(TutorialStep::Goal, TutorialStep::NoMoreHammer, signal, tutorialTransformContainer) {}
+TutorialGoal::TutorialGoal(::Quenvar::SDK::ISignal& signal,
+                           TutorialTransformContainer& tutorialTransformContainer)
+    : TutorialStepRunnerBase(TutorialStep::Goal, TutorialStep::NoMoreHammer, signal,
+                             tutorialTransformContainer) {}
 
 void TutorialGoal::Run() {
-  Listen(_signal.GetObservable<UIPanelName>().First([](UIPanelName name) { return name == UIPanelName::Battle; }),
+  Listen(_signal.GetObservable<UIPanelName>().First(
+             [](UIPanelName name) { return name == UIPanelName::Battle; }),
          [this](UIPanelName) {
            Listen(engine::rx::Observables::Timer(3), [this](engine::rx::Unit) {
              SetHighlight(TutorialId::UIIrisFood, true);

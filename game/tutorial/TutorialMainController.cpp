@@ -24,7 +24,8 @@ void TutorialMainController::Construct(::Quenvar::SDK::ISignal& signal, IdleLeve
                                        ::Quenvar::SDK::IWallet& wallet,
                                        ::Quenvar::SDK::IScreenSpaceConversion& screenSpaceConversion,
                                        TutorialTransformContainer& tutorialTransformContainer,
-                                       ::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB, Settings&) {
+                                       ::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB,
+                                       Settings&) {
   _dao = std::make_unique<::Quenvar::SDK::Dao<TutorialStep>>(documentDB, "tuto.step", TutorialStep::Draw);
   _currentStep = _dao->Value();
 
@@ -33,10 +34,10 @@ void TutorialMainController::Construct(::Quenvar::SDK::ISignal& signal, IdleLeve
   runners.push_back(std::make_unique<TutorialStartRunner>(signal, wallet, tutorialTransformContainer));
   runners.push_back(std::make_unique<TutorialGoal>(signal, tutorialTransformContainer));
   runners.push_back(std::make_unique<TutorialNoMoreHammer>(signal, wallet, tutorialTransformContainer));
-  runners.push_back(
-      std::make_unique<TutorialUpgradeHammer>(signal, wallet, idleLevelGroup, arrow, tutorialTransformContainer));
-  runners.push_back(
-      std::make_unique<TutorialUpgradeForce>(signal, wallet, idleLevelGroup, arrow, tutorialTransformContainer));
+  runners.push_back(std::make_unique<TutorialUpgradeHammer>(signal, wallet, idleLevelGroup, arrow,
+                                                            tutorialTransformContainer));
+  runners.push_back(std::make_unique<TutorialUpgradeForce>(signal, wallet, idleLevelGroup, arrow,
+                                                           tutorialTransformContainer));
   runners.push_back(std::make_unique<TutorialUnlockOnMap>(signal, wallet, arrow, tutorialTransformContainer,
                                                           screenSpaceConversion));
   runners.push_back(std::make_unique<TutorialYellowArea>(signal, tutorialTransformContainer));
@@ -48,7 +49,8 @@ void TutorialMainController::Construct(::Quenvar::SDK::ISignal& signal, IdleLeve
                     .Subscribe([this](const TutorialNext&) { OnNext(); }),
                 *this);
   // By the next frame every component of the scene is injected, so the registry is full.
-  engine::AddTo(engine::rx::Observables::NextFrame().Subscribe([this](engine::rx::Unit) { _manager->Run(_currentStep); }),
+  engine::AddTo(engine::rx::Observables::NextFrame().Subscribe(
+                    [this](engine::rx::Unit) { _manager->Run(_currentStep); }),
                 *this);
   // On destruction, whether or not the object was ever active; the step is not saved again.
   gameObject().OnDestroyed([manager = _manager] { manager->Clear(); });

@@ -32,7 +32,8 @@ class TutorialMainController : public engine::Component {
 
   void Visit(engine::FieldVisitor& v) override;
   /// `documentDB` is the persistent store; `settings` is not used.
-  void Construct(::Quenvar::SDK::ISignal& signal, IdleLevelGroup& idleLevelGroup, ::Quenvar::SDK::IWallet& wallet,
+  void Construct(::Quenvar::SDK::ISignal& signal, IdleLevelGroup& idleLevelGroup,
+                 ::Quenvar::SDK::IWallet& wallet,
                  ::Quenvar::SDK::IScreenSpaceConversion& screenSpaceConversion,
                  TutorialTransformContainer& tutorialTransformContainer,
                  ::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB, Settings& settings);

@@ -6,6 +6,7 @@ namespace Quenvar::Game {
 
 /// The continue button of a message slot: each click publishes its payload
 /// on the `TutorialNext` channel; only {`isNext` true} advances the tutorial.
-class TutorialNextBetterButtonDispatcher : public ::Quenvar::SDK::AbstractUIBetterButtonDispatcher<TutorialNext> {};
+class TutorialNextBetterButtonDispatcher
+    : public ::Quenvar::SDK::AbstractUIBetterButtonDispatcher<TutorialNext> {};
 
 }  // namespace Quenvar::Game

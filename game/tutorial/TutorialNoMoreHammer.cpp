@@ -16,7 +16,8 @@ TutorialNoMoreHammer::TutorialNoMoreHammer(::Quenvar::SDK::ISignal& signal, IWal
       _wallet(wallet) {}
 
 void TutorialNoMoreHammer::Run() {
-  Listen(_signal.GetObservable<UIPanelName>().First([](UIPanelName name) { return name == UIPanelName::Battle; }),
+  Listen(_signal.GetObservable<UIPanelName>().First(
+             [](UIPanelName name) { return name == UIPanelName::Battle; }),
          [this](UIPanelName) {
            // Reached with nothing left: the coaching waits for the next time it runs out.
            if (_wallet.Fortune(WalletCurrency::Ham) <= 0) _wallet.Add(WalletCurrency::Ham, 1);

@@ -4,8 +4,8 @@
 
 namespace Quenvar::Game {
 
-TutorialStepRunnerManager::TutorialStepRunnerManager(TutorialStep defaultStep,
-                                                     std::vector<std::unique_ptr<ITutorialStepRunner>> runners)
+TutorialStepRunnerManager::TutorialStepRunnerManager(
+    TutorialStep defaultStep, std::vector<std::unique_ptr<ITutorialStepRunner>> runners)
     : _runners(std::move(runners)), _defaultStep(defaultStep) {}
 
 void TutorialStepRunnerManager::Run(TutorialStep step) {

@@ -10,7 +10,8 @@ namespace Quenvar::Game {
 class TutorialStepRunnerManager {
  public:
   /// `defaultStep` is what `Next` answers while no runner is active.
-  TutorialStepRunnerManager(TutorialStep defaultStep, std::vector<std::unique_ptr<ITutorialStepRunner>> runners);
+  TutorialStepRunnerManager(TutorialStep defaultStep,
+                            std::vector<std::unique_ptr<ITutorialStepRunner>> runners);
 
   /// Clears the active runner (also when it plays `step`), then runs the
   /// first runner whose `Step` is `step`; none is active afterwards when no

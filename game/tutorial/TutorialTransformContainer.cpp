@@ -16,7 +16,8 @@ constexpr std::size_t SlotCount() {
 }
 }  // namespace
 
-TutorialTransformContainer::TutorialTransformContainer(::Quenvar::SDK::IScreenSpaceConversion& screenSpaceConversion)
+TutorialTransformContainer::TutorialTransformContainer(
+    ::Quenvar::SDK::IScreenSpaceConversion& screenSpaceConversion)
     : _data(SlotCount()), _screenSpaceConversion(screenSpaceConversion) {}
 
 std::size_t TutorialTransformContainer::Index(TutorialId id) const {

@@ -16,7 +16,8 @@ namespace {
 /// Where a screen point lies in `placed`'s world units: canvas units on a
 /// screen canvas (whose units are not pixels), the point itself elsewhere.
 engine::Vector2 ScreenToPlacement(const engine::Transform& placed, engine::Vector2 screen) {
-  if (const auto* canvas = placed.GetComponentInParent<engine::ui::Canvas>(true)) return canvas->ScreenToCanvas(screen);
+  if (const auto* canvas = placed.GetComponentInParent<engine::ui::Canvas>(true))
+    return canvas->ScreenToCanvas(screen);
   return screen;
 }
 
@@ -34,7 +35,8 @@ TutorialUnlockOnMap::TutorialUnlockOnMap(::Quenvar::SDK::ISignal& signal, ::Quen
       _screenSpaceConversion(screenSpaceConversion) {}
 
 void TutorialUnlockOnMap::Run() {
-  Listen(_signal.GetObservable<UIPanelName>().First([](UIPanelName name) { return name == UIPanelName::Battle; }),
+  Listen(_signal.GetObservable<UIPanelName>().First(
+             [](UIPanelName name) { return name == UIPanelName::Battle; }),
          [this](UIPanelName) {
            Listen(_signal.GetObservable<TutorialEvent>().First(
                       [](const TutorialEvent& e) { return Is(e, TutorialEventName::ShowElementToUnlock); }),

@@ -13,7 +13,8 @@ namespace Quenvar::Game {
 class TutorialUnlockOnMap final : public TutorialStepRunnerBase {
  public:
   TutorialUnlockOnMap(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IWallet& wallet,
-                      engine::Handle<TutorialArrow> arrow, TutorialTransformContainer& tutorialTransformContainer,
+                      engine::Handle<TutorialArrow> arrow,
+                      TutorialTransformContainer& tutorialTransformContainer,
                       ::Quenvar::SDK::IScreenSpaceConversion& screenSpaceConversion);
 
   void Run() override;

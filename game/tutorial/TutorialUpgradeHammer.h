@@ -10,10 +10,11 @@ class TutorialUpgradeHammer final : public TutorialUpgradeRunner {
   TutorialUpgradeHammer(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IWallet& wallet,
                         IdleLevelGroup& idleLevelGroup, engine::Handle<TutorialArrow> arrow,
                         TutorialTransformContainer& tutorialTransformContainer)
-      : TutorialUpgradeRunner(TutorialStep::UpgradeHammer, TutorialStep::UpgradeForce,
-                              {IdleLevelId::Hammer, TutorialId::UIIrisUpgradeHammer,
-                               TutorialId::UIAnchorArrowUpgradeHammer, &LocalizationTerms::tuto_upgrade_hammer},
-                              signal, wallet, idleLevelGroup, std::move(arrow), tutorialTransformContainer) {}
+      : TutorialUpgradeRunner(
+            TutorialStep::UpgradeHammer, TutorialStep::UpgradeForce,
+            {IdleLevelId::Hammer, TutorialId::UIIrisUpgradeHammer, TutorialId::UIAnchorArrowUpgradeHammer,
+             &LocalizationTerms::tuto_upgrade_hammer},
+            signal, wallet, idleLevelGroup, std::move(arrow), tutorialTransformContainer) {}
 };
 
 }  // namespace Quenvar::Game

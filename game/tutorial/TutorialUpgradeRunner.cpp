@@ -12,9 +12,10 @@ using ::Quenvar::IDS::UIPanelName;
 using ::Quenvar::SDK::IWallet;
 using ::Quenvar::SDK::WalletCurrency;
 
-TutorialUpgradeRunner::TutorialUpgradeRunner(TutorialStep step, TutorialStep nextStep, TutorialUpgradeTarget target,
-                                             ::Quenvar::SDK::ISignal& signal, IWallet& wallet,
-                                             IdleLevelGroup& idleLevelGroup, engine::Handle<TutorialArrow> arrow,
+TutorialUpgradeRunner::TutorialUpgradeRunner(TutorialStep step, TutorialStep nextStep,
+                                             TutorialUpgradeTarget target, ::Quenvar::SDK::ISignal& signal,
+                                             IWallet& wallet, IdleLevelGroup& idleLevelGroup,
+                                             engine::Handle<TutorialArrow> arrow,
                                              TutorialTransformContainer& tutorialTransformContainer)
     : TutorialStepRunnerBase(step, nextStep, signal, tutorialTransformContainer, true, std::move(arrow)),
       _target(target),
@@ -23,10 +24,11 @@ TutorialUpgradeRunner::TutorialUpgradeRunner(TutorialStep step, TutorialStep nex
 
 void TutorialUpgradeRunner::Run() {
   auto panels = _signal.GetObservable<UIPanelName>();
-  Listen(panels.First([](UIPanelName name) { return name == UIPanelName::Battle; }), [this, panels](UIPanelName) {
-    Listen(panels.First([](UIPanelName name) { return name == UIPanelName::Main; }),
-           [this](UIPanelName) { ShowUpgrade(); });
-  });
+  Listen(panels.First([](UIPanelName name) { return name == UIPanelName::Battle; }),
+         [this, panels](UIPanelName) {
+           Listen(panels.First([](UIPanelName name) { return name == UIPanelName::Main; }),
+                  [this](UIPanelName) { ShowUpgrade(); });
+         });
 }
 
 void TutorialUpgradeRunner::ShowUpgrade() {
@@ -37,7 +39,8 @@ void TutorialUpgradeRunner::ShowUpgrade() {
   _idleLevel = _idleLevelGroup.Get(_target.track);
   _counter = 0;
   Listen(_wallet.Observable().DelayFrame(2), [this](IWallet* wallet) { CheckCoins(*wallet); });
-  Listen(_signal.GetObservable<UIPanelName>().Where([](UIPanelName name) { return name == UIPanelName::Battle; }),
+  Listen(_signal.GetObservable<UIPanelName>().Where(
+             [](UIPanelName name) { return name == UIPanelName::Battle; }),
          [this](UIPanelName) { Advance(); });
 }
 
@@ -52,8 +55,8 @@ void TutorialUpgradeRunner::CheckCoins(IWallet& wallet) {
     ShowMessage(TutorialMessageKey::Top, LocalizationTerms::tuto_continue(), false);
   } else {
     ShowArrow(_target.anchor);
-    ShowMessage(TutorialMessageKey::Top, _counter == 0 ? _target.text() : LocalizationTerms::tuto_continue_upgrading(),
-                false);
+    ShowMessage(TutorialMessageKey::Top,
+                _counter == 0 ? _target.text() : LocalizationTerms::tuto_continue_upgrading(), false);
   }
   ++_counter;
 }
