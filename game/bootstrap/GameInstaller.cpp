@@ -26,6 +26,8 @@
 #include "game/progression/IdleLevel.h"
 #include "game/progression/InsectKillRewardState.h"
 #include "game/walls/WallConsumption.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialTransformContainer.h"
 #include "kit/audio/PlayerSetting.h"
 #include "kit/audio/Vibration.h"
 #include "kit/input/InputSimple.h"
@@ -49,6 +51,7 @@ void GameInstaller::Visit(engine::FieldVisitor& v) {
   engine::Field(v, "soundSettings", soundSettings);
   engine::Field(v, "particleSettings", particleSettings);
   engine::Field(v, "cam", cam);
+  engine::Field(v, "tutorialArrow", tutorialArrow);
 }
 
 std::vector<Quenvar::Sdk::Common::IClear*>& GameInstaller::ClearList() {
@@ -70,10 +73,12 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   container.BindInstance<engine::Camera>(*cam);
   container.BindInstance<Settings>(*settings);
   container.BindInstance<::Quenvar::Sdk::SoundSettings>(*soundSettings);
+  container.BindInstance<TutorialArrow>(*tutorialArrow);
 
   BindDocumentDB(container);
   BindFactories(container);
 
+  container.BindSingleEager<TutorialTransformContainer>();
   container.BindSingleEager<SpawnerGroup>();
   container.BindSingleEager<Life>();
   container.BindSingleEager<Quenvar::SDK::GoAccess>();

@@ -19,6 +19,8 @@ class SqlManager;
 
 namespace Quenvar::Game {
 
+class TutorialArrow;
+
 /// The composition root of the game scene: binds every service in one
 /// fixed order when the scene starts, before any component is injected.
 class GameInstaller : public engine::inject::MonoInstaller {
@@ -30,6 +32,8 @@ class GameInstaller : public engine::inject::MonoInstaller {
   engine::AssetRef<::Quenvar::SDK::ParticleSettings> particleSettings;
   /// The game camera.
   engine::Handle<engine::Camera> cam;
+  /// The scene's tutorial arrow.
+  engine::Handle<TutorialArrow> tutorialArrow;
 
   void Visit(engine::FieldVisitor& v) override;
   void InstallBindings(engine::inject::Container& container) override;

@@ -41,6 +41,12 @@
 #include "game/spawning/SpawnerSequenceChunk.h"
 #include "game/input/TouchableHandler.h"
 #include "game/input/TouchableInputController.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialEventDispatcher.h"
+#include "game/tutorial/TutorialMainController.h"
+#include "game/tutorial/TutorialMessageRenderer.h"
+#include "game/tutorial/TutorialNextBetterButtonDispatcher.h"
+#include "game/tutorial/TutorialRegister.h"
 
 namespace Quenvar::Game {
 
@@ -122,6 +128,12 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UnlockableSpriteInfo>("UnlockableSpriteInfo");
   types.RegisterComponent<TouchableHandler>("TouchableHandler").Method("Touch", &TouchableHandler::Touch);
   types.RegisterComponent<TouchableInputController>("TouchableInputController");
+  types.RegisterComponent<TutorialMainController>("TutorialMainController");
+  types.RegisterComponent<TutorialRegister>("TutorialRegister");
+  types.RegisterComponent<TutorialMessageRenderer>("TutorialMessageRenderer");
+  types.RegisterComponent<TutorialNextBetterButtonDispatcher>("TutorialNextBetterButtonDispatcher");
+  types.RegisterComponent<TutorialEventDispatcher>("TutorialEventDispatcher");
+  types.RegisterComponent<TutorialArrow>("TutorialArrow");
 }
 
 }  // namespace Quenvar::Game
