@@ -7,6 +7,7 @@
 #include "core/common/IKdTreeAutoSync.h"
 #include "engine/Exceptions.h"
 #include "engine/inject/ITickable.h"
+#include "core/common/KdTreeValues.h"
 #include "engine/spatial/KdTreeIndex.h"
 
 namespace Quenvar::Sdk {
@@ -55,18 +56,11 @@ class KdTreeAutoSync final : public IKdTreeAutoSync<T>, public engine::ILateTick
   }
 
   bool GetClosest(const engine::Vector3& position, int max, std::vector<T>& result) override {
-    result.clear();
-    _tree.KNearest(_query, position, max, _results);
-    for (int i : _results) result.push_back(_data[static_cast<std::size_t>(i)]);
-    std::reverse(result.begin(), result.end());  // the tree reports the farthest first
-    return !result.empty();
+    return _queries.Closest(_tree, _data, position, max, result);
   }
 
   bool GetRadius(const engine::Vector3& position, float radius, std::vector<T>& result) override {
-    result.clear();
-    _tree.Radius(_query, position, radius, _results);
-    for (int i : _results) result.push_back(_data[static_cast<std::size_t>(i)]);
-    return !result.empty();
+    return _queries.Radius(_tree, _data, position, radius, result);
   }
 
  private:
@@ -74,8 +68,7 @@ class KdTreeAutoSync final : public IKdTreeAutoSync<T>, public engine::ILateTick
   std::vector<T> _data;                                 // parallel to the tree's points
   std::vector<engine::Handle<engine::Transform>> _trs;  // parallel to the tree's points
   engine::KdTreeIndex _tree;
-  engine::KdTreeQuery _query;
-  std::vector<int> _results;
+  detail::KdTreeValues<T> _queries;
 };
 
 }  // namespace Quenvar::Sdk
