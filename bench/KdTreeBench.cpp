@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "core/common/KdTree.h"
 #include "core/common/KdTreeAutoSync.h"
 #include "engine/loop/Runtime.h"
@@ -18,7 +19,7 @@
 #include "engine/scene/Scene.h"
 
 namespace {
-std::uint64_t g_allocations = 0;
+using benchsupport::g_allocations;
 
 std::vector<std::pair<engine::Vector3, int>> RandomPoints(std::int64_t n) {
   std::mt19937 rng(7);
@@ -82,14 +83,3 @@ void AutoSyncRebuild(benchmark::State& state) {
 BENCHMARK(AutoSyncRebuild)->Arg(100)->Arg(1000);
 
 }  // namespace
-
-// Counting replacements of the global allocation functions. g++ sees the
-// inlined malloc/free pair and warns of a mismatch that is not one.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

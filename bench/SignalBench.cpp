@@ -8,10 +8,11 @@
 #include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "core/signal/Signal.h"
 
 namespace {
-std::uint64_t g_allocations = 0;
+using benchsupport::g_allocations;
 
 struct Message {
   int value;
@@ -57,14 +58,3 @@ void SubscribeAndDispose(benchmark::State& state) {
 BENCHMARK(SubscribeAndDispose)->Arg(0)->Arg(10);
 
 }  // namespace
-
-// Counting replacements of the global allocation functions. g++ sees the
-// inlined malloc/free pair and warns of a mismatch that is not one.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
