@@ -1,9 +1,10 @@
 #pragma once
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "core/signal/ISignal.h"
 #include "engine/rx/Disposable.h"
@@ -27,14 +28,13 @@ class EventLog {
   /// Records every later publication of T (not the value replayed at subscription).
   template <class T, class ToJson>
   void Record(::Quenvar::SDK::ISignal& bus, const char* channel, ToJson toJson) {
-    bool replay = true;
-    subscriptions_.Add(bus.GetObservable<T>().Subscribe([this, channel, toJson, replay](const T& v) mutable {
-      if (replay) {
-        replay = false;
-        return;
-      }
-      Write(channel, toJson(v));
-    }));
+    Subscribe<T>(bus, channel, std::move(toJson), false);
+  }
+  /// Like Record, but only publications whose line differs from the last
+  /// value seen (the replayed one included): for channels published every step.
+  template <class T, class ToJson>
+  void RecordChanges(::Quenvar::SDK::ISignal& bus, const char* channel, ToJson toJson) {
+    Subscribe<T>(bus, channel, std::move(toJson), true);
   }
   /// Records every game channel of this build.
   void AttachBus(::Quenvar::SDK::ISignal& bus);
@@ -46,6 +46,20 @@ class EventLog {
   void AttachPlatform();
 
  private:
+  template <class T, class ToJson>
+  void Subscribe(::Quenvar::SDK::ISignal& bus, const char* channel, ToJson toJson, bool changesOnly) {
+    // Empty until the replayed value arrives, which is only remembered.
+    std::optional<nlohmann::json> last;
+    subscriptions_.Add(
+        bus.GetObservable<T>().Subscribe([this, channel, toJson, changesOnly, last](const T& v) mutable {
+          nlohmann::json value = toJson(v);
+          bool replay = !last;
+          if (!replay && changesOnly && value == *last) return;
+          if (!replay) Write(channel, value);
+          if (replay || changesOnly) last = std::move(value);
+        }));
+  }
+
   std::ofstream out_;
   std::string file_;
   engine::rx::CompositeDisposable subscriptions_;
