@@ -103,7 +103,7 @@ int Run(const Args& args) {
   if (!args.headless) options.clock = std::make_unique<engine::RealClock>();
   engine::Runtime runtime(std::move(options));
   Quenvar::Game::RegisterGameTypes(runtime.types());
-  // Agents set their velocities, the 2D world steps with them, and the 3D
+  // Agents add their steering forces, the 2D world steps with them, and the 3D
   // triggers then see where it put the bodies.
   engine::Navigation navigation(runtime);
   engine::Physics2D physics2d(runtime);

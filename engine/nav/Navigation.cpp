@@ -42,7 +42,7 @@ bool Navigation::HasCurrent() { return g_current != nullptr; }
 
 void Navigation::FixedStep() {
   const float dt = Time::fixedDeltaTime();
-  // Steering only sets velocities: no callbacks run, so the list cannot change meanwhile.
+  // Steering only adds forces: no callbacks run, so the list cannot change meanwhile.
   for (PathAgent* a : agents_) a->Steer(dt);
 }
 

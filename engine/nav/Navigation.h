@@ -8,7 +8,7 @@ namespace engine {
 class PathAgent;
 
 /// The engine system that steers every enabled PathAgent in each fixed
-/// step. Add it before Physics2D, so the velocities it sets are used by the
+/// step. Add it before Physics2D, so the forces it adds are used by the
 /// same step's 2D world, and after the components' FixedUpdate (the frame
 /// runs systems after them), so a stop flag set there holds at once.
 /// Construct it before the scene loads; destroy it before its runtime.

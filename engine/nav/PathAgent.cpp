@@ -27,6 +27,11 @@ void PathAgent::setMaxSpeed(float value) {
   maxSpeed_ = value;
 }
 
+void PathAgent::setAcceleration(float value) {
+  if (!NonNegative(value)) throw ArgumentOutOfRangeException("PathAgent acceleration must be 0 or more");
+  acceleration_ = value;
+}
+
 void PathAgent::setRadius(float value) {
   if (!NonNegative(value)) throw ArgumentOutOfRangeException("PathAgent radius must be 0 or more");
   radius_ = value;
@@ -50,11 +55,9 @@ void PathAgent::Steer(float dt) {
     body_.Reset(GetComponent<Rigidbody2D>());
     rb = body_.get();
   }
-  if (!rb || !rb->isSimulated()) return;
-  if (isStopped_ || path_.size() < 2 || !(dt > 0.f)) {
-    rb->setVelocity({0.f, 0.f});
-    return;
-  }
+  if (!rb || !rb->isSimulated() || rb->bodyType() != RigidbodyType2D::Dynamic) return;
+  // Stopped: no steering at all, so the body keeps what contacts and drag make of it.
+  if (isStopped_ || path_.size() < 2 || !(dt > 0.f)) return;
   const Vector3 p3 = transform().position();
   const Vector2 pos(p3.x, p3.y);
   // A corner within this step's travel counts as passed.
@@ -63,19 +66,33 @@ void PathAgent::Steer(float dt) {
   while (next_ < last && glm::distance(pos, path_[next_]) <= reach) ++next_;
   const Vector2 d = path_[next_] - pos;
   const float len = glm::length(d);
-  // The last leg ends on the point instead of running past it.
-  const float speed = next_ == last ? std::min(maxSpeed_, len / dt) : maxSpeed_;
-  rb->setVelocity(len > 1e-6f ? d * (speed / len) : Vector2(0.f, 0.f));
+  float speed = maxSpeed_;
+  if (next_ == last) {
+    // The last leg brakes in time to stop on the point instead of running past it.
+    speed = std::min({speed, len / dt, std::sqrt(2.f * acceleration_ * len)});
+  }
+  Vector2 want = len > 1e-6f ? d * (speed / len) : Vector2(0.f, 0.f);
+  // The world damps velocity by 1 / (1 + dt × drag) after forces: aim above
+  // the wanted speed by that much, so the agent walks at it.
+  want *= 1.f + dt * rb->drag();
+  Vector2 change = want - rb->velocity();
+  const float most = acceleration_ * dt;
+  const float size = glm::length(change);
+  if (size > most) change *= most / size;
+  rb->AddForce(change * (rb->mass() / dt));
 }
 
 void PathAgent::Visit(FieldVisitor& v) {
-  float speed = maxSpeed_, radius = radius_;
+  float speed = maxSpeed_, acceleration = acceleration_, radius = radius_;
   Field(v, "maxSpeed", speed);
+  Field(v, "acceleration", acceleration);
   Field(v, "radius", radius);
   if (!v.IsLoading()) return;
   if (!NonNegative(speed)) throw ArgumentException("PathAgent maxSpeed must be 0 or more");
+  if (!NonNegative(acceleration)) throw ArgumentException("PathAgent acceleration must be 0 or more");
   if (!NonNegative(radius)) throw ArgumentException("PathAgent radius must be 0 or more");
   maxSpeed_ = speed;
+  acceleration_ = acceleration;
   radius_ = radius;
 }
 

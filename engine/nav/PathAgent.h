@@ -12,17 +12,21 @@ namespace engine {
 class Navigation;
 class Rigidbody2D;
 
-/// A steering agent: walks its object's Rigidbody2D along the path of its
-/// last search by setting the body's velocity in each fixed step (the
-/// Navigation system does this before the 2D world steps). It searches only
-/// when asked (`SearchPath`), never by itself, so callers decide how often
-/// paths are planned. Each step: stopped or without a path, the velocity is
-/// set to zero, holding the body where the world leaves it; otherwise the
-/// agent heads for the next corner at `maxSpeed`, and on the last leg slows
-/// so as to stop on the path's end and stays there. Nothing happens without
-/// a Rigidbody2D in the 2D world, or while the agent is disabled.
+/// A steering agent: walks its object's dynamic Rigidbody2D along the path
+/// of its last search with a force in each fixed step (the Navigation system
+/// adds it before the 2D world steps). The force changes the body's velocity
+/// toward the wanted one by at most `acceleration` per second, so whatever
+/// contacts gave the body stays in it: a wall that pushes harder than
+/// mass × acceleration shoves the agent, and once free it walks on. It
+/// searches only when asked (`SearchPath`), never by itself, so callers
+/// decide how often paths are planned. Each step: stopped or without a
+/// path, it adds nothing and the body's drag brings it to rest; otherwise it
+/// heads for the next corner at `maxSpeed` (allowing for the body's drag),
+/// and on the last leg slows so as to stop on the path's end and stays
+/// there. Nothing happens without a dynamic Rigidbody2D in the 2D world, or
+/// while the agent is disabled.
 ///
-/// Data fields: "maxSpeed", "radius".
+/// Data fields: "maxSpeed", "acceleration", "radius".
 class PathAgent final : public Component {
  public:
   ~PathAgent() override;
@@ -33,12 +37,17 @@ class PathAgent final : public Component {
   /// World units per second. Throws ArgumentOutOfRangeException when negative or not finite.
   float maxSpeed() const { return maxSpeed_; }
   void setMaxSpeed(float value);
+  /// The most the agent changes its body's velocity in a second, world
+  /// units per second squared; its grip on the ground. Throws
+  /// ArgumentOutOfRangeException when negative or not finite.
+  float acceleration() const { return acceleration_; }
+  void setAcceleration(float value);
   /// How far the agent's centre keeps from obstacles on the paths it
   /// searches, world units. Throws ArgumentOutOfRangeException when negative
   /// or not finite.
   float radius() const { return radius_; }
   void setRadius(float value);
-  /// While set, the agent holds its body still and keeps its path.
+  /// While set, the agent steers not at all and keeps its path.
   bool isStopped() const { return isStopped_; }
   void setIsStopped(bool value) { isStopped_ = value; }
 
@@ -66,6 +75,7 @@ class PathAgent final : public Component {
 
   Vector3 destination_{0, 0, 0};
   float maxSpeed_ = 1.f;
+  float acceleration_ = 10.f;
   float radius_ = 0.5f;
   bool isStopped_ = false;
   PathStatus status_ = PathStatus::None;

@@ -257,6 +257,7 @@ void Physics2D::AttachBody(Rigidbody2D& rb) {
   def.angularVelocity = rb.angularVelocity_ * math::kDeg2Rad;
   def.linearDamping = rb.drag_;
   def.angularDamping = rb.angularDrag_;
+  def.fixedRotation = rb.freezeRotation_;
   def.gravityScale = 0.f;
   rec->body = impl_->world.CreateBody(&def);
   rec->index = impl_->bodies.size();
@@ -369,6 +370,7 @@ void Physics2D::ApplyBodySettings(Body2D& rec) {
   if (rec.body->GetType() != type) rec.body->SetType(type);
   rec.body->SetLinearDamping(rb.drag_);
   rec.body->SetAngularDamping(rb.angularDrag_);
+  rec.body->SetFixedRotation(rb.freezeRotation_);
   ApplyMass(rec);
 }
 

@@ -69,6 +69,11 @@ void Rigidbody2D::setAngularDrag(float value) {
   if (body_) body_->body->SetAngularDamping(angularDrag_);
 }
 
+void Rigidbody2D::setFreezeRotation(bool value) {
+  freezeRotation_ = value;
+  if (body_) body_->world->ApplyBodySettings(*body_);
+}
+
 Vector2 Rigidbody2D::position() const {
   return body_ ? detail::FromB2(body_->body->GetPosition()) : detail::ReadPose(transform()).position;
 }
@@ -86,6 +91,7 @@ void Rigidbody2D::Visit(FieldVisitor& v) {
   Field(v, "mass", mass_);
   Field(v, "drag", drag_);
   Field(v, "angularDrag", angularDrag_);
+  Field(v, "freezeRotation", freezeRotation_);
   if (v.IsLoading()) {
     auto t = static_cast<std::int32_t>(bodyType_);
     if (t < 0 || t > 2)

@@ -45,6 +45,10 @@ class Rigidbody2D final : public Component {
   /// Angular damping per second; throws ArgumentOutOfRangeException when negative.
   float angularDrag() const { return angularDrag_; }
   void setAngularDrag(float value);
+  /// While set, contacts and forces never turn the body (nor do angular
+  /// velocities): it only slides.
+  bool freezeRotation() const { return freezeRotation_; }
+  void setFreezeRotation(bool value);
   /// The body's world (x, y); the transform's when not simulated.
   Vector2 position() const;
   /// The body's angle about z in degrees.
@@ -67,6 +71,7 @@ class Rigidbody2D final : public Component {
   float angularDrag_ = 0.05f;
   Vector2 velocity_{0, 0};
   float angularVelocity_ = 0.f;
+  bool freezeRotation_ = false;
   detail::Body2D* body_ = nullptr;  // owned by Physics2D while simulated
 };
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,8 +100,11 @@ TEST(HeadlessRun, AClickOnPlayStartsTheLevelAndShowsTheBattlePanel) {
                            "/battle.png" + args);
   ASSERT_EQ(r.status, 0) << r.out;
   std::vector<std::string> seen;
+  // The flow and economy channels; the world's own messages are checked by the replays of play.
+  const std::set<std::string> flow = {"UIPanelName", "Haptic", "LevelSignal", "Analytics", "Level", "GameStatus", "Wallet"};
   for (const auto& line : ReadLines(events))
-    seen.push_back(line["channel"].get<std::string>() + "=" + line["value"].dump());
+    if (flow.count(line["channel"].get<std::string>()))
+      seen.push_back(line["channel"].get<std::string>() + "=" + line["value"].dump());
   // Start-up loads world 1 and reports it; PLAY runs the level, which gives
   // its wall material and refills 2 units a second.
   EXPECT_EQ(seen, (std::vector<std::string>{
@@ -133,4 +137,69 @@ TEST(HeadlessRun, AStrokeAfterPlaySpendsWallMaterialByItsLength) {
   EXPECT_EQ(ham.front(), 60);  // the level's start amount
   int highest = *std::max_element(ham.begin(), ham.end());
   EXPECT_NEAR(highest - ham.back(), 12, 1);
+}
+
+namespace {
+
+/// The events of one channel, in order.
+std::vector<nlohmann::json> Values(const std::vector<nlohmann::json>& lines, const std::string& channel) {
+  std::vector<nlohmann::json> out;
+  for (const auto& line : lines)
+    if (line["channel"] == channel) out.push_back(line["value"]);
+  return out;
+}
+
+}  // namespace
+
+// The strokes of a player who won level 1, recorded from the game scene by
+// scripts/record-win-input; the runner replays them on a fresh data folder.
+TEST(HeadlessRun, TheRecordedStrokesWinLevelOneAndCollectingStartsLevelTwo) {
+  testsupport::TempDir dir;
+  std::string events = dir.str() + "/events.jsonl";
+  RunResult r = RunAntwall("--headless --seconds 52 --input " + std::string(ANTWALL_E2E_DATA) +
+                           "/level1-win.json --events " + events + " --data-dir " + dir.str() + "/data");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::vector<nlohmann::json> lines = ReadLines(events);
+
+  const auto deaths = Values(lines, "InsectDestroyMessage");
+  const auto progress = Values(lines, "LevelProgressionMessage");
+  ASSERT_FALSE(progress.empty());
+  const int total = progress.back()["Progression"]["Total"].get<int>();
+  EXPECT_EQ(total, 8);
+  EXPECT_EQ(static_cast<int>(deaths.size()), total);
+  for (const auto& d : deaths) EXPECT_TRUE(d["active"].get<bool>());
+  int most = 0;
+  for (const auto& p : progress) most = std::max(most, p["Progression"]["Current"].get<int>());
+  EXPECT_EQ(most, total);
+
+  std::vector<int> statuses;
+  for (const auto& s : Values(lines, "GameStatus")) statuses.push_back(s.get<int>());
+  EXPECT_EQ(statuses, (std::vector<int>{1, 2}));  // Running, then Win
+
+  // COLLECT pays one coin a kill on level 1, then the next world starts.
+  std::vector<int> coins;
+  for (const auto& w : Values(lines, "Wallet")) coins.push_back(w["Coin"].get<int>());
+  ASSERT_FALSE(coins.empty());
+  EXPECT_EQ(coins.back(), total);
+  std::vector<std::string> reports;
+  for (const auto& a : Values(lines, "Analytics")) reports.push_back(a.dump());
+  EXPECT_EQ(reports, (std::vector<std::string>{R"({"call":"LevelStarted","level":1})",
+                                               R"({"call":"LevelCompleted","level":1})",
+                                               R"({"call":"LevelStarted","level":2})"}));
+  EXPECT_EQ(Values(lines, "Level").back()["Number"], 2);
+}
+
+TEST(HeadlessRun, LevelOneIsLostWithoutStrokes) {
+  testsupport::TempDir dir;
+  dir.Write("click.json", R"([{"t": 0.6, "type": "press", "x": 270, "y": 210}, {"t": 0.62, "type": "release"}])");
+  std::string events = dir.str() + "/events.jsonl";
+  RunResult r = RunAntwall("--headless --seconds 60 --input " + dir.str() + "/click.json --events " + events +
+                           " --data-dir " + dir.str() + "/data");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::vector<nlohmann::json> lines = ReadLines(events);
+  std::vector<int> statuses;
+  for (const auto& s : Values(lines, "GameStatus")) statuses.push_back(s.get<int>());
+  EXPECT_EQ(statuses, (std::vector<int>{1, 3}));  // Running, then Fail
+  EXPECT_LT(Values(lines, "InsectDestroyMessage").size(), 8u);
+  EXPECT_EQ(Values(lines, "Analytics").back().dump(), R"({"call":"LevelFailed","level":1})");
 }

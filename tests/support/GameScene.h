@@ -15,12 +15,14 @@
 namespace testsupport {
 
 /// The real game scene over a player-data folder, loaded at once; with
-/// `physics`, the navigation and both physics worlds the runner adds.
+/// `physics`, the navigation and both physics worlds the runner adds. With
+/// `boot`, the scene comes through the boot scene frame by frame as in the
+/// runner, so the clock agrees with a headless run of the same input.
 /// Members go in reverse: the systems leave before their runtime.
 class GameScene {
  public:
   explicit GameScene(const std::string& dataDir, bool physics = false,
-                     const std::function<void(engine::Runtime&)>& beforeLoad = {}) {
+                     const std::function<void(engine::Runtime&)>& beforeLoad = {}, bool boot = false) {
     engine::Application::setPersistentDataPath(dataDir);
     engine::Runtime::Options o;
     o.assetsRoot = build_settings::kAssetsDir;
@@ -32,7 +34,13 @@ class GameScene {
       queries = std::make_unique<engine::Physics>(*rt);
     }
     if (beforeLoad) beforeLoad(*rt);
-    scene = &rt->LoadSceneNow(1);
+    if (!boot) {
+      scene = &rt->LoadSceneNow(1);
+      return;
+    }
+    rt->LoadSceneNow(0);
+    for (int i = 0; i < 600 && rt->ActiveScene().name() != "game"; ++i) rt->RunFrame();
+    scene = &rt->ActiveScene();
   }
   template <class T>
   T& Get() {

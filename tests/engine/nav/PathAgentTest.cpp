@@ -36,26 +36,51 @@ TEST_F(NavTest, AgentWalksAroundAnObstacleAtItsSpeedAndStopsOnTheDestination) {
   EXPECT_GE(nearest, 0.5f - 0.71f * nodeSize - 3.f * 0.02f);
 }
 
-TEST_F(NavTest, StopFlagSetInFixedUpdateHoldsTheBodyFromThatStepAndKeepsThePath) {
+TEST_F(NavTest, StopFlagEndsTheSteeringSoDragBringsTheBodyToRestAndThePathIsKept) {
   Finder({0, 0}, {20, 10}, 0.5f);
   PathAgent& agent = Insect({-6, 0});
+  const float drag = 2.f;
+  agent.GetComponent<Rigidbody2D>()->setDrag(drag);
   agent.setDestination({6, 0, 0});
   agent.SearchPath();
   const std::vector<Vector2> path(agent.path().begin(), agent.path().end());
   Walker& walker = WalkerOf(agent);
-  Frames(30);
+  Frames(45);
   ASSERT_GT(Where(agent).x, -5.f);
+  EXPECT_NEAR(agent.GetComponent<Rigidbody2D>()->velocity().x, agent.maxSpeed(), 0.05f);
 
   walker.stop = true;
-  const std::size_t stoppedAt = walker.trail.size();
+  const Vector2 stoppedAt = Where(agent);
+  Frames(150);
+  const Vector2 rest = Where(agent);
+  // A glide of at most speed / drag, then rest.
+  EXPECT_GT(rest.x, stoppedAt.x);
+  EXPECT_LT(rest.x - stoppedAt.x, agent.maxSpeed() / drag + 0.02f);
   Frames(30);
-  for (std::size_t i = stoppedAt; i < walker.trail.size(); ++i)
-    EXPECT_EQ(walker.trail[i], walker.trail[stoppedAt]);
+  EXPECT_LT(glm::distance(Where(agent), rest), 0.03f);
   EXPECT_EQ(std::vector<Vector2>(agent.path().begin(), agent.path().end()), path);
 
   walker.stop = false;
   Frames(240);
   EXPECT_LT(glm::distance(Where(agent), Vector2(6, 0)), 0.01f);
+}
+
+TEST_F(NavTest, SteeringKeepsWhatContactsGiveTheBodyAndChangesItByAtMostTheAcceleration) {
+  Finder({0, 0}, {20, 10}, 0.5f);
+  PathAgent& agent = Insect({-6, 0}, 0.5f, 2.f);
+  agent.setAcceleration(5.f);
+  agent.setDestination({6, 0, 0});
+  agent.SearchPath();
+  Frames(60);
+  Rigidbody2D& body = *agent.GetComponent<Rigidbody2D>();
+  ASSERT_NEAR(body.velocity().x, 2.f, 0.01f);
+  // A shove backwards (what a wall's contact gives) is not erased: the agent
+  // wins its speed back at its acceleration, 5 units/s a second.
+  body.setVelocity({-3.f, 0.f});
+  Frames(6);  // 0.1 s: five fixed steps
+  EXPECT_NEAR(body.velocity().x, -3.f + 5.f * 0.1f, 0.02f);
+  Frames(60);
+  EXPECT_NEAR(body.velocity().x, 2.f, 0.01f);
 }
 
 TEST_F(NavTest, AgentKeepsItsPathUntilAskedToSearchAgain) {
@@ -82,15 +107,16 @@ TEST_F(NavTest, AgentKeepsItsPathUntilAskedToSearchAgain) {
 }
 
 TEST_F(NavTest, AgentWithoutGraphBodyOrEnabledStateMovesNothing) {
-  // No graph holder: the search leaves no path and the body is held.
+  // No graph holder: the search leaves no path and the agent adds nothing,
+  // so the body keeps the velocity it was given.
   PathAgent& lost = Insect({0, 0});
   lost.GetComponent<Rigidbody2D>()->setVelocity({2, 0});
-  lost.setDestination({5, 0, 0});
+  lost.setDestination({-5, 0, 0});
   lost.SearchPath();
   EXPECT_FALSE(lost.hasPath());
   EXPECT_TRUE(lost.path().empty());
   Frames(10);
-  EXPECT_EQ(Where(lost), Vector2(0, 0));
+  EXPECT_GT(Where(lost).x, 0.2f);
 
   Finder({0, 0}, {20, 10}, 0.5f);
   // No body: the search works, nothing is moved.

@@ -261,6 +261,28 @@ TEST_F(Physics2DTest, DynamicBodyWritesItsRotationAboutZ) {
   EXPECT_NEAR(x.y, 1.f, 0.01f);
 }
 
+TEST_F(Physics2DTest, ABodyWithFrozenRotationSlidesWhereAnOffCentreHitWouldTurnIt) {
+  for (bool frozen : {false, true}) {
+    SCOPED_TRACE(frozen ? "frozen" : "free");
+    // An edge-only rod, like a drawn wall, hit near one end by a disc.
+    GameObject& rod = scene().CreateObject("rod");
+    rod.transform().setPosition({0, 2, 0});
+    auto& rb = rod.AddComponent<Rigidbody2D>();
+    rb.setAngularDrag(0);
+    rb.setFreezeRotation(frozen);
+    rod.AddComponent<EdgeCollider2D>().setPoints({{-3, 0}, {3, 0}});
+    GameObject& ball = Ball("ball", {2.5f, 0});
+    ball.GetComponent<Rigidbody2D>()->setVelocity({0, 8});
+    Steps(25);
+    EXPECT_GT(rb.position().y, 2.05f);  // the rod was shoved either way
+    if (frozen) EXPECT_EQ(rb.rotation(), 0.f);
+    else EXPECT_GT(std::abs(rb.rotation()), 1.f);
+    Destroy(rod);
+    Destroy(ball);
+    Steps(1);
+  }
+}
+
 TEST_F(Physics2DTest, BoundsFollowShapePoseAndScale) {
   GameObject& go = Object("box", {1, 2});
   go.transform().setRotation(math::Euler({0, 0, 90}));

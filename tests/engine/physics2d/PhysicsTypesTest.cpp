@@ -20,7 +20,7 @@ namespace {
 
 const char* kScene = R"({"objects": [
   {"name": "Wall", "components": [
-    {"type": "Rigidbody2D", "bodyType": 1, "mass": 3, "drag": 0.5, "angularDrag": 0},
+    {"type": "Rigidbody2D", "bodyType": 1, "mass": 3, "drag": 0.5, "angularDrag": 0, "freezeRotation": true},
     {"type": "EdgeCollider2D", "isTrigger": true, "offset": [1, 2], "points": [[0, 0], [4, 0], [4, 4]]}]},
   {"name": "Bug", "components": [
     {"type": "CircleCollider2D", "radius": 0.3},
@@ -56,6 +56,7 @@ TEST_F(PhysicsTypesTest, SceneFilesSetEveryEditorField) {
   EXPECT_FLOAT_EQ(rb.mass(), 3);
   EXPECT_FLOAT_EQ(rb.drag(), 0.5f);
   EXPECT_FLOAT_EQ(rb.angularDrag(), 0);
+  EXPECT_TRUE(rb.freezeRotation());
   auto& edge = *wall.GetComponent<EdgeCollider2D>();
   EXPECT_TRUE(edge.isTrigger());
   EXPECT_EQ(edge.offset(), Vector2(1, 2));

@@ -74,13 +74,14 @@ class InsectsTest : private InsectProject, public testsupport::EngineFixture {
     bus.GetDispatcher<GameStatus>().Value(GameStatus::Running);
   }
   ~InsectsTest() override { QvTime::scale = 1; }
+  static constexpr float kDrag = 2;
 
   InsectManager& Insect(engine::Vector2 at, bool place = true) {
     auto& go = scene().CreateObject("insect");
     go.SetActive(false);
     go.setLayer(8);
     go.transform().setPosition({at.x, at.y, 0});
-    go.AddComponent<engine::Rigidbody2D>();
+    go.AddComponent<engine::Rigidbody2D>().setDrag(kDrag);
     go.AddComponent<engine::CircleCollider2D>().setRadius(0.3f);
     go.AddComponent<engine::PathAgent>();
     auto& insect = go.AddComponent<InsectManager>();
@@ -135,7 +136,7 @@ TEST_F(InsectsTest, DestinationsFallInTheSquareAroundTheTarget) {
   }
 }
 
-TEST_F(InsectsTest, APlacedInsectWalksToTheTargetAndStandsStillWhileGameTimeIsFrozen) {
+TEST_F(InsectsTest, APlacedInsectWalksToTheTargetAndComesToRestWhileGameTimeIsFrozen) {
   InsectManager& insect = Insect({-6, -6});
   EXPECT_EQ(insect.transform().position().z, 0);  // the spawn point's z is dropped
   Seconds(0.4);
@@ -147,8 +148,12 @@ TEST_F(InsectsTest, APlacedInsectWalksToTheTargetAndStandsStillWhileGameTimeIsFr
   engine::Vector3 moving = insect.transform().position();
   EXPECT_GT(moving.x, -5.5f);
   QvTime::scale = 0;
+  // The agent stops steering; the body's drag takes what speed it had.
+  Seconds(2);
+  const engine::Vector3 rest = insect.transform().position();
+  EXPECT_LT(glm::distance(rest, moving), insect.speed / kDrag + 0.05f);
   Seconds(1);
-  EXPECT_NEAR(insect.transform().position().x, moving.x, 0.05f);
+  EXPECT_LT(glm::distance(insect.transform().position(), rest), 0.05f);
   QvTime::scale = 1;
   Seconds(4);
   engine::Vector3 there = insect.transform().position();
@@ -226,7 +231,7 @@ TEST_F(InsectsTest, KillObstaclesCrushDeadZonesDropAndTheTargetZoneFailsOnce) {
   InsectManager& dropped = Insect({3, 0}, false);
   dropped.agent().setEnabled(false);
   dropped.GetComponent<engine::Rigidbody2D>()->setVelocity({6, 0});
-  Steps(30);
+  Steps(60);
   EXPECT_EQ(deaths.size(), 2u);
   EXPECT_EQ(particles.played.size(), 2u);  // only the crushed one bleeds
 

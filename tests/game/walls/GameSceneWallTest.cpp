@@ -35,7 +35,7 @@ class GameSceneWallTest : public ::testing::Test {
   GameSceneWallTest() = default;
   ~GameSceneWallTest() override { Quenvar::Sdk::QvTime::scale = 1; }  // the status controller sets it
 
-  /// Clicks Play at 0.5 s, then strokes across the ground at y = -10 from
+  /// Clicks Play at 0.5 s, then strokes across the ground at y = -12.5 from
   /// x = -6 to 6, one sample a frame from 1 s, and lets go.
   void Play() {
     engine::Camera& cam = *engine::Camera::main();
@@ -44,7 +44,7 @@ class GameSceneWallTest : public ::testing::Test {
     events.push_back({{"t", 0.6}, {"type", "release"}});
     double t = 1.0;
     for (int i = 0; i <= 24; ++i, t += 1 / 60.0) {
-      engine::Vector3 s = cam.WorldToScreenPoint({-6 + 0.5f * static_cast<float>(i), -10, 0});
+      engine::Vector3 s = cam.WorldToScreenPoint({-6 + 0.5f * static_cast<float>(i), -12.5f, 0});
       events.push_back({{"t", t}, {"type", i == 0 ? "press" : "move"}, {"x", s.x}, {"y", s.y}});
     }
     events.push_back({{"t", t}, {"type", "release"}});
