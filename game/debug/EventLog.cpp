@@ -139,10 +139,12 @@ void EventLog::AttachBus(Quenvar::SDK::ISignal& bus) {
   Record<CameraZoomStepMessage>(bus, "CameraZoomStepMessage", [](const CameraZoomStepMessage& m) {
     return json{{"Step", m.Step}};
   });
-  // Published every frame while refilling (the same value while game time
-  // is frozen): changes only.
+  // Published every frame while refilling: summarised to the quarter of the
+  // way to the next unit, written when that changes.
   RecordChanges<HammerProgression>(bus, "HammerProgression", [](const HammerProgression& h) {
-    return json{{"Value", Progress(h.Value)}};
+    Quenvar::SDK::Progression quarter = h.Value;
+    if (quarter.Total > 0) quarter.Current = quarter.Current * 4 / quarter.Total * quarter.Total / 4;
+    return json{{"Value", Progress(quarter)}};
   });
   // Published every frame the finger moves, while the last point follows it:
   // the path is summarised by its point count, and only changes are recorded.

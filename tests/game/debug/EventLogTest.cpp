@@ -192,12 +192,22 @@ TEST_F(EventLogBusTest, WritesEachBusMessageWithItsFieldsAndSummarisesTheEveryFr
        [&] {
          Publish(HammerProgression({100, 40}));
        },
-       json{{"Value", {{"Total", 100}, {"Current", 40}}}}},
+       std::nullopt},  // the same quarter as the replayed 30
       {"HammerProgression",
        [&] {
-         Publish(HammerProgression({100, 40}));
+         Publish(HammerProgression({100, 55}));
+       },
+       json{{"Value", {{"Total", 100}, {"Current", 50}}}}},
+      {"HammerProgression",
+       [&] {
+         Publish(HammerProgression({100, 74}));
        },
        std::nullopt},
+      {"HammerProgression",
+       [&] {
+         Publish(HammerProgression({100, 3}));
+       },
+       json{{"Value", {{"Total", 100}, {"Current", 0}}}}},  // a unit came in
       {"DrawingPath",
        [&] {
          path.Reset({0, 0, 0});
