@@ -259,9 +259,10 @@ struct BodyCopy {
   b2Vec2 velocity{0, 0};
   float angularVelocity = 0;
   float mass = 1, drag = 0, angularDrag = 0;
+  bool fixedRotation = false;
   int layer = 0;
   bool sensor = false;
-  float maxSpeed = 0;                             // insects
+  float maxSpeed = 0, acceleration = 0;           // insects
   std::vector<std::pair<b2Vec2, float>> circles;  // centre, radius
   std::vector<std::array<b2Vec2, 4>> boxes;
   std::vector<std::pair<b2Vec2, b2Vec2>> edges;
@@ -305,6 +306,7 @@ std::vector<BodyCopy> CopyBodies(engine::Scene& scene) {
       b.mass = rb->mass();
       b.drag = rb->drag();
       b.angularDrag = rb->angularDrag();
+      b.fixedRotation = rb->freezeRotation();
     } else {
       b.position = {t.position().x, t.position().y};
       b.angle = AngleOf(t);
@@ -312,6 +314,7 @@ std::vector<BodyCopy> CopyBodies(engine::Scene& scene) {
     if (auto* agent = go->GetComponent<engine::PathAgent>(); agent && go->GetComponent<InsectManager>()) {
       b.role = BodyCopy::Role::Insect;
       b.maxSpeed = agent->maxSpeed();
+      b.acceleration = agent->acceleration();
     } else if (go->GetComponent<WallPusher>()) {
       b.role = BodyCopy::Role::Wall;
     }
@@ -336,43 +339,6 @@ std::vector<BodyCopy> CopyBodies(engine::Scene& scene) {
       }
     }
     out.push_back(std::move(b));
-  }
-  return out;
-}
-
-/// The mass the engine gives a body: shapes at unit density scaled to the
-/// body's mass, or a thin rod for edges alone.
-b2MassData MassOf(b2Body& body, float mass) {
-  b2MassData total{0.f, b2Vec2(0.f, 0.f), 0.f};
-  float edgeLength = 0.f;
-  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-    if (f->IsSensor()) continue;
-    if (f->GetType() == b2Shape::e_edge) {
-      const auto* e = static_cast<const b2EdgeShape*>(f->GetShape());
-      edgeLength += b2Distance(e->m_vertex1, e->m_vertex2);
-      continue;
-    }
-    b2MassData md;
-    f->GetShape()->ComputeMass(&md, 1.f);
-    total.mass += md.mass;
-    total.center += md.mass * md.center;
-    total.I += md.I;
-  }
-  b2MassData out{mass, b2Vec2(0.f, 0.f), 0.f};
-  if (total.mass > 0.f) {
-    out.center = (1.f / total.mass) * total.center;
-    out.I = total.I * (mass / total.mass);
-  } else if (edgeLength > 0.f) {
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-      if (f->IsSensor() || f->GetType() != b2Shape::e_edge) continue;
-      const auto* e = static_cast<const b2EdgeShape*>(f->GetShape());
-      float len = b2Distance(e->m_vertex1, e->m_vertex2);
-      float m = mass * len / edgeLength;
-      b2Vec2 mid = 0.5f * (e->m_vertex1 + e->m_vertex2);
-      out.center += m * mid;
-      out.I += m * (len * len / 12.f + b2Dot(mid, mid));
-    }
-    out.center = (1.f / mass) * out.center;
   }
   return out;
 }
@@ -410,6 +376,7 @@ void BM_Box2DAlone(benchmark::State& state) {
     def.angularVelocity = c.angularVelocity;
     def.linearDamping = c.drag;
     def.angularDamping = c.angularDrag;
+    def.fixedRotation = c.fixedRotation;
     b2Body* body = world.CreateBody(&def);
     b2FixtureDef fd;
     fd.density = 1.f;
@@ -437,7 +404,12 @@ void BM_Box2DAlone(benchmark::State& state) {
       body->CreateFixture(&fd);
     }
     if (c.type == b2_dynamicBody) {
-      b2MassData md = MassOf(*body, c.mass);
+      // Box2D's own distribution at unit density, scaled to the body's mass
+      // (edges alone give a point mass; walls do not turn anyway).
+      b2MassData md;
+      body->GetMassData(&md);
+      if (md.mass > 0.f) md.I *= c.mass / md.mass;
+      md.mass = c.mass;
       body->SetMassData(&md);
     }
     insects += c.role == BodyCopy::Role::Insect;
@@ -447,7 +419,7 @@ void BM_Box2DAlone(benchmark::State& state) {
 
   // The game's drive, in brief: walls pushed up the ground at their push
   // speed, insects steered toward the nest with a bounded change of velocity.
-  constexpr float kPushSpeed = 3.f, kGrip = 8.f;
+  constexpr float kPushSpeed = 3.f;
   std::int64_t steps = 0;
   double spent = 0;
   for (auto _ : state) {
@@ -463,7 +435,7 @@ void BM_Box2DAlone(benchmark::State& state) {
         b2Vec2 want = len > 1e-6f ? (c.maxSpeed * (1.f + kDt * c.drag) / len) * d : b2Vec2(0, 0);
         b2Vec2 change = want - b->GetLinearVelocity();
         float size = change.Length();
-        if (size > kGrip * kDt) change *= kGrip * kDt / size;
+        if (size > c.acceleration * kDt) change *= c.acceleration * kDt / size;
         b->ApplyForceToCenter((b->GetMass() / kDt) * change, true);
       }
     }
