@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BuildSettings.h"
 #include "engine/loop/Runtime.h"
@@ -10,7 +11,10 @@
 #include "engine/platform/Application.h"
 #include "engine/queries/Physics.h"
 #include "engine/scene/Scene.h"
+#include "core/storage/IDocumentDB.h"
 #include "game/bootstrap/GameTypes.h"
+#include "game/levels/Levels.h"
+#include "game/progression/IdleLevel.h"
 
 namespace testsupport {
 
@@ -53,5 +57,29 @@ class GameScene {
   std::unique_ptr<engine::Physics> queries;
   engine::Scene* scene = nullptr;
 };
+
+/// Upgrade levels of the three tracks.
+struct Upgrades {
+  int hammer = 0, life = 0, force = 0;
+};
+
+/// Leaves a player-data folder as a player would who reached `world` with
+/// `upgrades` bought: the real scene is loaded over it once, the values are
+/// stored through the game's own services, and the store is flushed.
+inline void StoreProgress(const std::string& dataDir, int world, Upgrades upgrades) {
+  GameScene game(dataDir);
+  game.Get<::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB>().Set<std::int32_t>(
+      ::Quenvar::Game::LevelSignalController::kWorldKey, world);
+  auto& group = game.Get<::Quenvar::Game::IdleLevelGroup>();
+  const std::pair<::Quenvar::Game::IdleLevelId, int> levels[] = {{::Quenvar::Game::IdleLevelId::Hammer, upgrades.hammer},
+                                                                  {::Quenvar::Game::IdleLevelId::Life, upgrades.life},
+                                                                  {::Quenvar::Game::IdleLevelId::Force, upgrades.force}};
+  for (auto [id, level] : levels) {
+    ::Quenvar::Game::IdleLevel& track = *group.Get(id);
+    track.Reset();
+    for (int i = 0; i < level; ++i) track.Inc();
+  }
+  game.rt->RunFrame();  // the store writes what changed
+}
 
 }  // namespace testsupport

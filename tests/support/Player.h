@@ -15,7 +15,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "core/common/LayerMaskList.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/queries/Collider.h"
+#include "engine/queries/Physics.h"
+#include "engine/queries/RaycastHit.h"
+#include "game/progression/IdleLevel.h"
+#include "game/walls/DrawingZone.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "game/insects/Insects.h"
 #include "game/insects/Zones.h"
@@ -81,6 +88,28 @@ class Player final : public engine::IEngineSystem {
     return out;
   }
 
+  /// The full push of a wall started at a ground point (the Force track's
+  /// value × the zone's multiplier × the walls' push speed), as the drawing
+  /// input would find the zone there; 0 off the drawing grounds.
+  float PushAt(engine::Vector3 ground) const {
+    const engine::Camera& cam = *engine::Camera::main();
+    engine::Vector3 s = cam.WorldToScreenPoint(ground);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(cam.ScreenPointToRay({s.x, s.y}), engine::Physics::kInfinity,
+                                  ::Quenvar::IDS::LayerMaskList::RaycastGround(), hit))
+      return 0;
+    auto* zone = hit.collider ? hit.collider->GetComponent<Quenvar::Game::DrawingZone>() : nullptr;
+    if (!zone) return 0;
+    auto& group = rt_.ActiveScene().container().Resolve<Quenvar::Game::IdleLevelGroup>();
+    return group.Get(Quenvar::Game::IdleLevelId::Force)->Value() * zone->GetMultiplier() * kPushSpeed;
+  }
+  /// How hard an insect holds against a wall: its mass × its agent's acceleration.
+  static float Hold(const Quenvar::Game::InsectManager& m) {
+    return m.GetComponent<engine::Rigidbody2D>()->mass() * m.agent().acceleration();
+  }
+  /// The wall template's push speed.
+  static constexpr float kPushSpeed = 3;
+
   /// What was pushed, as an input file.
   const nlohmann::json& recorded() const { return recorded_; }
   void Save(const std::string& file) const { std::ofstream(file) << recorded_.dump(1) << '\n'; }
@@ -110,7 +139,8 @@ class Player final : public engine::IEngineSystem {
 };
 
 /// A player who draws well: for the insect nearest the nest that has a kill
-/// area above it, a short wall just below it, square to the way to the
+/// area above it and stands where a wall can shove it (the ground's push
+/// beats its hold), a short wall just below it, square to the way to the
 /// area, so the push carries it in. One stroke at a time, `pause` frames
 /// between strokes.
 inline void DrawWell(Player& p, int pause = 20, double retry = 2.0, float reach = 3.0f, float below = 1.5f,
@@ -124,6 +154,8 @@ inline void DrawWell(Player& p, int pause = 20, double retry = 2.0, float reach 
     // A wall already drawn for it is still at work.
     if (auto it = p.lastWallFor.find(m); it != p.lastWallFor.end() && now - it->second < retry) continue;
     engine::Vector3 at = m->transform().position();
+    // A wall on ground too weak for it would only be carried back.
+    if (p.PushAt({at.x, at.y - below, 0}) < Player::Hold(*m) * 1.2f) continue;
     for (const engine::Bounds& b : areas) {
       engine::Vector3 lo = b.min(), hi = b.max();
       engine::Vector2 near{std::clamp(at.x, lo.x, hi.x), std::clamp(at.y, lo.y, hi.y)};

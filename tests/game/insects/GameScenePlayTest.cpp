@@ -2,7 +2,6 @@
 // input path, and only physics decides who is shoved and who dies.
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Level.h"
-#include "core/common/QvTime.h"
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -22,6 +20,7 @@
 #include "game/progression/LevelProgressionMessage.h"
 #include "game/spawning/SpawnLines.h"
 #include "support/GameScene.h"
+#include "support/PlaySession.h"
 #include "support/Player.h"
 #include "support/TempDir.h"
 
@@ -29,35 +28,21 @@ using namespace Quenvar::Game;
 
 namespace {
 
-constexpr engine::Vector2 kPlay{270, 210};  // the Main panel's start button
-
 class GameScenePlay : public ::testing::Test {
  protected:
-  ~GameScenePlay() override { Quenvar::Sdk::QvTime::scale = 1; }  // the status controller sets it
-
-  /// The game as the runner starts it, from a fresh data folder, with a
-  /// player who presses Play after half a second.
+  /// A new game over a fresh data folder of its own.
   void Start(const std::string& folder = "data") {
-    std::filesystem::create_directories(dir.str() + "/" + folder);
-    if (player) game->rt->RemoveSystem(*player);
-    player.reset();
-    game.reset();  // one runtime at a time
-    game = std::make_unique<testsupport::GameScene>(dir.str() + "/" + folder, true, nullptr, true);
-    player = std::make_unique<testsupport::Player>(*game->rt);
-    game->rt->AddSystem(*player);
-    player->Wait(30);
-    player->Tap(kPlay);
-    RunSeconds(1);
+    play.reset();  // one runtime at a time
+    play = std::make_unique<testsupport::PlaySession>(dir.str() + "/" + folder);
+    game = play->game.get();
+    player = play->player.get();
     ASSERT_EQ(Status(), GameStatus::Running);
   }
-  void RunSeconds(double s) { game->rt->RunFrames(static_cast<int>(s * 60)); }
-  Quenvar::SDK::ISignal& Bus() { return game->Get<Quenvar::SDK::ISignal>(); }
-  GameStatus Status() { return Bus().GetDispatcher<GameStatus>().Value(); }
-  int Kills() { return Bus().GetDispatcher<LevelProgressionMessage>().Value().Progression.Current; }
-  /// Runs until the level ends or `limit` seconds pass.
-  void RunUntilTheLevelEnds(double limit) {
-    for (int f = 0; f < limit * 60 && Status() == GameStatus::Running; ++f) game->rt->RunFrame();
-  }
+  void RunSeconds(double s) { play->RunSeconds(s); }
+  Quenvar::SDK::ISignal& Bus() { return play->Bus(); }
+  GameStatus Status() { return play->Status(); }
+  int Kills() { return play->Kills(); }
+  void RunUntilTheLevelEnds(double limit) { play->RunUntilTheLevelEnds(limit); }
   static engine::Vector2 Where(const engine::Component& c) {
     engine::Vector3 p = c.transform().position();
     return {p.x, p.y};
@@ -73,8 +58,9 @@ class GameScenePlay : public ::testing::Test {
   }
 
   testsupport::TempDir dir;
-  std::unique_ptr<testsupport::GameScene> game;
-  std::unique_ptr<testsupport::Player> player;  // leaves before the runtime
+  std::unique_ptr<testsupport::PlaySession> play;
+  testsupport::GameScene* game = nullptr;
+  testsupport::Player* player = nullptr;
 };
 
 }  // namespace
@@ -168,7 +154,7 @@ TEST_F(GameScenePlay, LevelOneIsWonByAPlayerWhoDrawsWellAndPays) {
   const int coins = wallet.Fortune(Quenvar::SDK::WalletCurrency::Coin);
   player->think = nullptr;
   player->Wait(60);
-  player->Tap(kPlay);  // COLLECT sits where Play does
+  player->Tap(testsupport::PlaySession::kPlay);  // COLLECT sits where Play does
   RunSeconds(1.5);
   EXPECT_EQ(wallet.Fortune(Quenvar::SDK::WalletCurrency::Coin), coins + Kills());
   RunSeconds(2);

@@ -1,0 +1,114 @@
+// Every world of the shipped list is won by a player who draws well at the
+// upgrades a player has bought by then, and lost by one who draws nothing.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "BuildSettings.h"
+#include "core/common/Level.h"
+#include "core/economy/IWallet.h"
+#include "core/storage/IDocumentDB.h"
+#include "game/levels/Levels.h"
+#include "game/levels/WorldData.h"
+#include "game/progression/InsectKillRewardState.h"
+#include "support/PlaySession.h"
+#include "support/TempDir.h"
+
+using namespace Quenvar::Game;
+
+namespace {
+
+/// The upgrades a player who has won the worlds before is assumed to have
+/// bought when it starts a world (docs/worlds.md shows the sums).
+const testsupport::Upgrades kPlan[] = {
+    // hammer, life, force
+    {0, 0, 0},  // world 1
+    {0, 0, 1},  {1, 0, 1}, {1, 1, 2}, {2, 1, 2}, {2, 2, 3}, {3, 2, 3}, {3, 3, 4}, {4, 3, 4},
+    {4, 4, 5},  {5, 4, 5}, {5, 5, 6},  // world 12, the last of the list
+    {6, 5, 6},  {6, 6, 7}, {7, 6, 7}, {7, 7, 8},  // the loop
+};
+
+/// The world files of the shipped list: `levels`, then `levelsLoop`.
+struct WorldList {
+  std::vector<std::string> levels, loop;
+  WorldList() {
+    std::ifstream in(std::string(build_settings::kAssetsDir) + "/worlds/worlds.json");
+    nlohmann::json list = nlohmann::json::parse(in);
+    levels = list["levels"].get<std::vector<std::string>>();
+    loop = list["levelsLoop"].get<std::vector<std::string>>();
+  }
+  /// The world file that world number `n` (1-based) plays.
+  std::string For(int n) const {
+    auto i = static_cast<std::size_t>(n - 1);
+    if (i < levels.size() || loop.empty()) return levels[i % levels.size()];
+    return loop[(i - levels.size()) % loop.size()];
+  }
+  int count() const { return static_cast<int>(levels.size() + loop.size()); }
+};
+
+class WorldPlay : public ::testing::TestWithParam<int> {
+ protected:
+  int World() const { return GetParam(); }
+  /// A game of world `World()` at its planned upgrades, over a folder of its own.
+  testsupport::PlaySession& Start(const std::string& folder) {
+    const std::string data = dir.str() + "/" + folder;
+    std::filesystem::create_directories(data);
+    testsupport::StoreProgress(data, World(), kPlan[World() - 1]);
+    play.reset();
+    play = std::make_unique<testsupport::PlaySession>(data);
+    return *play;
+  }
+  std::string Loaded() {
+    const WorldDataRef& w = play->Bus().GetDispatcher<WorldDataRef>().Value();
+    return w ? w->assetPath() : std::string();
+  }
+
+  WorldList list;
+  testsupport::TempDir dir;
+  std::unique_ptr<testsupport::PlaySession> play;
+};
+
+TEST_P(WorldPlay, IsWonByAPlayerWhoDrawsWellAndCollectingLoadsTheNextWorld) {
+  if (World() > list.count()) GTEST_SKIP() << "the list has " << list.count() << " worlds";
+  testsupport::PlaySession& p = Start("win");
+  ASSERT_EQ(p.Status(), GameStatus::Running);
+  EXPECT_EQ(Loaded(), list.For(World()));
+  EXPECT_EQ(p.Bus().GetDispatcher<Quenvar::SDK::Level>().Value().Number, World());
+
+  p.player->think = [](testsupport::Player& pl) { testsupport::DrawWell(pl); };
+  p.RunUntilTheLevelEnds(240);
+  ASSERT_EQ(p.Status(), GameStatus::Win) << p.Kills() << " of " << p.Progress().Total << " killed";
+
+  // COLLECT pays every kill; the next world of the list follows, and the
+  // number shown, the stored number and the world loaded agree.
+  auto& wallet = p.game->Get<Quenvar::SDK::IWallet>();
+  const int coins = wallet.Fortune(Quenvar::SDK::WalletCurrency::Coin);
+  const int payout = p.game->Get<InsectKillRewardState>().CoinsRewardAmount();
+  EXPECT_GE(payout, p.Progress().Total);
+  p.player->think = nullptr;
+  p.player->Wait(60);
+  p.player->Tap(testsupport::PlaySession::kPlay);
+  p.RunSeconds(3.5);
+  EXPECT_EQ(wallet.Fortune(Quenvar::SDK::WalletCurrency::Coin), coins + payout);
+  EXPECT_EQ(p.Bus().GetDispatcher<Quenvar::SDK::Level>().Value().Number, World() + 1);
+  EXPECT_EQ(p.game->Get<Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB>().Get<std::int32_t>(
+                LevelSignalController::kWorldKey, 0),
+            World() + 1);
+  EXPECT_EQ(Loaded(), list.For(World() + 1));
+}
+
+TEST_P(WorldPlay, IsLostByAPlayerWhoDrawsNothing) {
+  if (World() > list.count()) GTEST_SKIP() << "the list has " << list.count() << " worlds";
+  testsupport::PlaySession& p = Start("none");
+  p.RunUntilTheLevelEnds(240);
+  EXPECT_EQ(p.Status(), GameStatus::Fail);
+  EXPECT_LT(p.Kills(), p.Progress().Total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldPlay, ::testing::Range(1, static_cast<int>(std::size(kPlan)) + 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return "World" + std::to_string(i.param); });
+
+}  // namespace
