@@ -176,11 +176,11 @@ TEST(HeadlessRun, TheRecordedStrokesWinLevelOneAndCollectingStartsLevelTwo) {
   for (const auto& s : Values(lines, "GameStatus")) statuses.push_back(s.get<int>());
   EXPECT_EQ(statuses, (std::vector<int>{1, 2}));  // Running, then Win
 
-  // COLLECT pays one coin a kill on level 1, then the next world starts.
+  // COLLECT pays three coins a kill on level 1, then the next world starts.
   std::vector<int> coins;
   for (const auto& w : Values(lines, "Wallet")) coins.push_back(w["Coin"].get<int>());
   ASSERT_FALSE(coins.empty());
-  EXPECT_EQ(coins.back(), total);
+  EXPECT_EQ(coins.back(), 3 * total);
   std::vector<std::string> reports;
   for (const auto& a : Values(lines, "Analytics")) reports.push_back(a.dump());
   EXPECT_EQ(reports, (std::vector<std::string>{R"({"call":"LevelStarted","level":1})",

@@ -156,7 +156,8 @@ TEST_F(GameScenePlay, LevelOneIsWonByAPlayerWhoDrawsWellAndPays) {
   player->Wait(60);
   player->Tap(testsupport::PlaySession::kPlay);  // COLLECT sits where Play does
   RunSeconds(1.5);
-  EXPECT_EQ(wallet.Fortune(Quenvar::SDK::WalletCurrency::Coin), coins + Kills());
+  // Level 1 pays the reward curve's initial 3 coins a kill.
+  EXPECT_EQ(wallet.Fortune(Quenvar::SDK::WalletCurrency::Coin), coins + 3 * Kills());
   RunSeconds(2);
   EXPECT_EQ(Bus().GetDispatcher<Quenvar::SDK::Level>().Value().Number, 2);
   // The input that won, for the headless replay kept beside the end-to-end tests.

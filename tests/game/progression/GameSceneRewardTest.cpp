@@ -36,7 +36,7 @@ TEST(GameSceneReward, AKillInTheGameSceneCountsPaysAndBurstsCoins) {
   EXPECT_EQ(bus.GetDispatcher<LevelProgressionMessage>().Value().Progression,
             Quenvar::SDK::Progression(3, 1));
   EXPECT_EQ(state.RewardCount(), 1);
-  EXPECT_EQ(state.CoinPerReward(), 1);  // the shipped curve's initial value
+  EXPECT_EQ(state.CoinPerReward(), 3);  // the shipped curve's initial value
   auto burst = bus.GetDispatcher<Quenvar::IDS::UIItemExplosionCommand>().Value();
   EXPECT_EQ(burst.Type, Quenvar::IDS::UIItemExplosionType::Coins);
   EXPECT_EQ(burst.maxQuantity, 3);
