@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,7 +16,13 @@ class Application {
 
   /// Opens a link with the platform's URL opener: the window's system
   /// browser when a window has installed one, else the link is only logged.
+  /// Only an absolute web address (see IsWebUrl) is passed on; anything else
+  /// (files, scripts, other schemes, option-like text) is refused with a
+  /// warning in the log, since the opener would act on it.
   static void OpenURL(const std::string& url);
+  /// Whether `url` is an absolute "http" or "https" URL (scheme in any
+  /// letter case) with a host, made only of printable ASCII without spaces.
+  static bool IsWebUrl(std::string_view url);
   /// Replaces the URL opener (the window, tests); an empty one only logs.
   static void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
   /// Whether the program runs inside an editor, where editor-only aids

@@ -113,6 +113,9 @@ class GameObject final : public Object {
   /// Runs once when this object is destroyed, after OnDestroy of its
   /// components. Subscriptions tied to a component end here.
   void OnDestroyed(std::function<void()> callback);
+  /// Callbacks waiting for this object's destruction; a component that adds
+  /// one per event rather than one in all grows this for the object's life.
+  std::size_t destroyCallbackCount() const { return onDestroyed_.size(); }
 
   GameObject* ParentObject() const;
 

@@ -1,5 +1,6 @@
 #include "game/bootstrap/GameTypes.h"
 
+#include "core/CoreTypes.h"
 #include "core/common/AsyncLoadingScene.h"
 #include "core/common/BaseStateMachineComponent.h"
 #include "core/common/LevelGoVisibleFromRenderer.h"
@@ -53,6 +54,7 @@ namespace Quenvar::Game {
 void RegisterGameTypes(engine::TypeRegistry& types) {
   engine::RegisterEngineTypes(types);
   engine::ui::RegisterUiTypes(types);
+  Quenvar::SDK::RegisterCoreTypes(types);
   Quenvar::SDK::RegisterKitTypes(types);
   Quenvar::SDK::RegisterServicesTypes(types);
   engine::RegisterPhysicsTypes(types);

@@ -29,25 +29,30 @@ void FlowController::Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::
   _signal = &signal;
   _wallet = &wallet;
   _insectKillRewardState = &rewards;
+  engine::AddTo(signal.GetObservable<GameStatus>().Subscribe([this](GameStatus s) {
+    if (s == GameStatus::Running) _levelEndHandled = false;
+  }),
+                *this);
   engine::AddTo(signal.GetObservable<FlowMessage>().Subscribe([this](FlowMessage m) { RxSync(m); }), *this);
 }
 
 void FlowController::RxSync(FlowMessage message) {
+  if (message == FlowMessage::None) return;
+  if (message != FlowMessage::RestFetchReward && message != FlowMessage::NextLevel)
+    throw engine::InvalidOperationException("unmanaged flow message");
+  // The Win and Fail panels stay up, and clickable, until the world reloads.
+  if (_levelEndHandled) return;
+  _levelEndHandled = true;
   double delay = 0;
-  switch (message) {
-    case FlowMessage::None: return;
-    case FlowMessage::RestFetchReward:
-      _signal->GetDispatcher<::Quenvar::IDS::UIItemExplosionCommand>().Value(
-          ::Quenvar::IDS::UIItemExplosionCommand::Simple(::Quenvar::IDS::UIItemExplosionType::CoinsEnd));
-      // The payout saturates at the 32-bit range, and so does the wallet.
-      _wallet->Add(WalletCurrency::Coin, _insectKillRewardState->CoinsRewardAmount());
-      delay = kCollectDelay;
-      break;
-    case FlowMessage::NextLevel: break;
-    default: throw engine::InvalidOperationException("unmanaged flow message");
+  if (message == FlowMessage::RestFetchReward) {
+    _signal->GetDispatcher<::Quenvar::IDS::UIItemExplosionCommand>().Value(
+        ::Quenvar::IDS::UIItemExplosionCommand::Simple(::Quenvar::IDS::UIItemExplosionType::CoinsEnd));
+    // The payout saturates at the 32-bit range, and so does the wallet.
+    _wallet->Add(WalletCurrency::Coin, _insectKillRewardState->CoinsRewardAmount());
+    delay = kCollectDelay;
   }
-  // Each message its own timer, on the engine clock (game time is stopped
-  // after a level); it keeps only the bus, which outlives the scene's objects.
+  // The timer runs on the engine clock (game time is stopped after a level);
+  // it keeps only the bus, which outlives the scene's objects.
   ::Quenvar::SDK::ISignal* signal = _signal;
   engine::rx::Observables::Timer(delay).Subscribe([signal](engine::rx::Unit) {
     signal->GetDispatcher<::Quenvar::IDS::UIPanelName>().Value(::Quenvar::IDS::UIPanelName::Main);

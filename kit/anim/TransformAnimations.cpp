@@ -10,12 +10,14 @@ namespace Quenvar::SDK {
 
 using engine::math::Clamp01;
 
-engine::Vector3 LerpAnimation::CurrentPosition() const { return _tr->position(); }
-void LerpAnimation::CurrentPosition(engine::Vector3 p) { _tr->setPosition(p); }
-engine::Vector3 LerpAnimation::CurrentScale() const { return _tr->localScale(); }
-void LerpAnimation::CurrentScale(engine::Vector3 s) { _tr->setLocalScale(s); }
-engine::Quaternion LerpAnimation::CurrentRotation() const { return _tr->localRotation(); }
-void LerpAnimation::CurrentRotation(engine::Quaternion q) { _tr->setLocalRotation(q); }
+// The accessors read the transform itself: they work on an object that was
+// never active, before Awake took `_tr`.
+engine::Vector3 LerpAnimation::CurrentPosition() const { return transform().position(); }
+void LerpAnimation::CurrentPosition(engine::Vector3 p) { transform().setPosition(p); }
+engine::Vector3 LerpAnimation::CurrentScale() const { return transform().localScale(); }
+void LerpAnimation::CurrentScale(engine::Vector3 s) { transform().setLocalScale(s); }
+engine::Quaternion LerpAnimation::CurrentRotation() const { return transform().localRotation(); }
+void LerpAnimation::CurrentRotation(engine::Quaternion q) { transform().setLocalRotation(q); }
 
 void LerpAnimation::Update() {
   float dt = engine::Time::deltaTime();
@@ -26,10 +28,9 @@ void LerpAnimation::Update() {
   if (ActiveRotation) _tr->setLocalRotation(engine::math::Nlerp(_tr->localRotation(), TargetRotation, dt * SpeedRotation));
 }
 
-void PathAnimation::Awake() {
-  _tweenFunction = UITweenScaleFunctionConversion::Apply(UITweenScaleFunction::Linear);
-  _tr = &transform();
-}
+// The curve starts linear at construction, not here: a curve written before
+// the first activation must survive it.
+void PathAnimation::Awake() { _tr = &transform(); }
 
 void PathAnimation::Path(std::vector<engine::Vector3> points) {
   _path = Vector3Path(std::make_shared<std::vector<engine::Vector3>>(std::move(points)));

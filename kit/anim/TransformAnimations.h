@@ -27,6 +27,8 @@ class LerpAnimation : public engine::Component {
   float SpeedMovement = 0, SpeedScale = 0, SpeedRotation = 0;
   bool ActiveRotation = false;
 
+  /// The object's world position, local scale and local rotation, read and
+  /// written on its transform (also before the object was ever active).
   engine::Vector3 CurrentPosition() const;
   void CurrentPosition(engine::Vector3 p);
   engine::Vector3 CurrentScale() const;
@@ -83,7 +85,7 @@ class PathAnimation : public engine::Component, public IPathAnimation {
   std::function<void()> _action;
   engine::Transform* _tr = nullptr;
   UITweenScaleFunction _tween = UITweenScaleFunction::Linear;
-  EaseFunction _tweenFunction = nullptr;
+  EaseFunction _tweenFunction = UITweenScaleFunctionConversion::Apply(UITweenScaleFunction::Linear);
   float _currentTime = 0;
   float _duration = 1;
   float _percent = 0;

@@ -8,8 +8,10 @@ enum class NumberFormatType { None = 0, Simple = 1, Sec = 2 };
 /// Texts of upgrade values. Locale-independent: a point is the decimal separator.
 class NumberFormat {
  public:
-  /// `None`: ""; `Simple`: the shortest text that reads back as the number;
-  /// `Sec`: at most two decimals followed by "/sec". Throws
+  /// `None`: "". `Simple`: the shortest digits that read back as the number,
+  /// written plainly ("100000", "0.0001", "2.5"); only beyond 9 integer
+  /// digits or below 0.0001 in exponent form ("1E+10", "1E-05"). `Sec`: at
+  /// most two decimals, none when not needed, followed by "/sec". Throws
   /// ArgumentOutOfRangeException naming "type" for any other value.
   static std::string Format(float number, NumberFormatType type);
 };
@@ -19,10 +21,5 @@ class CurrencyFormat {
  public:
   static std::string BigNumber(int number);
 };
-
-namespace detail {
-/// `value` with exactly `decimals` decimals, rounded half away from zero.
-std::string Fixed(double value, int decimals);
-}  // namespace detail
 
 }  // namespace Quenvar::SDK

@@ -32,7 +32,7 @@ void UIBetterButton::OnPointerUp(const engine::ui::PointerEventData&) {
 
 void UIBetterButton::OnClick() {
   // Actions bound during a click wait for the next one.
-  std::size_t count = _actions.size();
+  const std::size_t count = _actions.size();
   for (std::size_t i = 0; i < count; ++i) _actions[i]();
 }
 

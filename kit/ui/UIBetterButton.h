@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/FieldVisitor.h"
@@ -46,7 +46,8 @@ class UIBetterButton : public engine::Component,
   bool IsActive() const { return _isActive; }
   /// Changes the look only: clicks still run.
   void IsActive(bool active);
-  /// Appends an action; there is no way to remove one.
+  /// Appends an action; there is no way to remove one. An action bound
+  /// during a click runs from the next click on.
   void BindClick(std::function<void()> onClick) { _actions.push_back(std::move(onClick)); }
   bool isUp() const { return _isUp; }
 
@@ -61,7 +62,8 @@ class UIBetterButton : public engine::Component,
 
   engine::ui::Image* _image = nullptr;
   UIBetterButtonProfile::Config _config;
-  std::vector<std::function<void()>> _actions;
+  // A deque: appending during a click leaves the running action in place.
+  std::deque<std::function<void()>> _actions;
   engine::Vector3 _upPosition{0, 0, 0};
   bool _isActive = false;
   bool _isUp = true;

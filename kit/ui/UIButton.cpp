@@ -4,6 +4,7 @@
 #include "engine/rx/Observables.h"
 #include "engine/scene/AddTo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 
 namespace Quenvar::SDK {
@@ -12,8 +13,13 @@ void UIButton::Start() {
   _clickCount = 0;
   auto& button = GetRequiredComponent<engine::ui::Button>();
   // Tied to the object: a click still delayed when it is destroyed never lands.
-  engine::AddTo(button.onClick().Delay(delaySec).Subscribe([this](const engine::rx::Unit&) { HandleClick(); }),
+  // The handle covers this component destroyed alone, its object still alive.
+  engine::AddTo(button.onClick().Delay(delaySec).Subscribe(
+                    [self = engine::Handle<UIButton>(*this)](const engine::rx::Unit&) {
+                      if (UIButton* b = self.get()) b->HandleClick();
+                    }),
                 *this);
+  gameObject().OnDestroyed([reset = _throttleReset] { reset->Dispose(); });
 }
 
 void UIButton::HandleClick() {
@@ -24,8 +30,11 @@ void UIButton::HandleClick() {
     case State::Throttle:
       if (_clickCount <= 0) {
         OnClick();
-        engine::AddTo(engine::rx::Observables::Timer(5.0).Subscribe([this](const engine::rx::Unit&) { _clickCount = 0; }),
-                      *this);
+        // A handle: the button alone may be destroyed before the timer fires.
+        *_throttleReset = engine::rx::Observables::Timer(5.0).Subscribe(
+            [self = engine::Handle<UIButton>(*this)](const engine::rx::Unit&) {
+              if (UIButton* b = self.get()) b->_clickCount = 0;
+            });
       }
       break;
     case State::Disable:

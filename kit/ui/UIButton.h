@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/assets/FieldVisitor.h"
+#include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 
 namespace Quenvar::SDK {
@@ -33,6 +35,9 @@ class UIButton : public engine::Component {
 
  private:
   std::int32_t _clickCount = 0;
+  // The throttle's reset timer, ended with the object through one destroy
+  // callback taken at Start rather than one per throttled click.
+  std::shared_ptr<engine::rx::Disposable> _throttleReset = std::make_shared<engine::rx::Disposable>();
 };
 
 }  // namespace Quenvar::SDK

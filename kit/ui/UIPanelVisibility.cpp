@@ -18,6 +18,7 @@ void UIPanelVisibility::Construct(ISignal& signal) {
   _children = gameObject().GetComponentsInChildren<IUIPanelChild>();
   _isActive = false;
   gameObject().SetActive(false);
+  gameObject().OnDestroyed([pending = _pendingHide] { pending->Dispose(); });
   engine::AddTo(signal.GetObservable<IDS::UIPanelName>()
                     .Select([this](IDS::UIPanelName name) { return PanelNameContainer().Contain(name); })
                     .Where([this](bool visible) { return visible != _isActive; })
@@ -28,24 +29,23 @@ void UIPanelVisibility::Construct(ISignal& signal) {
 void UIPanelVisibility::RxVisible(bool visible) {
   _isActive = visible;
   if (visible) {
-    _pendingHide.Dispose();
+    _pendingHide->Dispose();
     gameObject().SetActive(true);
   }
   float longest = 0;
   for (IUIPanelChild* child : _children) longest = std::max(longest, child->SetIsVisible(visible));
   if (!visible) {
-    _pendingHide.Dispose();
+    _pendingHide->Dispose();
     // The timer holds a handle: the panel may be gone when it fires.
     engine::Handle<engine::GameObject> self(gameObject());
-    _pendingHide = engine::rx::Observables::Timer(longest).Subscribe([self](const engine::rx::Unit&) {
+    *_pendingHide = engine::rx::Observables::Timer(longest).Subscribe([self](const engine::rx::Unit&) {
       if (auto* go = self.get()) go->SetActive(false);
     });
-    engine::AddTo(_pendingHide, *this);
   }
 }
 
 void UIPanelVisibility::SetAtOnce(bool visible) {
-  _pendingHide.Dispose();
+  _pendingHide->Dispose();
   _isActive = visible;
   gameObject().SetActive(visible);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "core/signal/ISignal.h"
@@ -30,7 +31,9 @@ class UIPanelVisibility : public engine::Component {
   UIPanelNameContainer* _panelNameContainer = nullptr;
   bool _isActive = false;
   std::vector<IUIPanelChild*> _children;
-  engine::rx::Disposable _pendingHide;
+  // Shared with the one destroy callback that ends it, so each hide swaps the
+  // timer here instead of adding to the object's destroy list.
+  std::shared_ptr<engine::rx::Disposable> _pendingHide = std::make_shared<engine::rx::Disposable>();
 };
 
 }  // namespace Quenvar::SDK

@@ -1,5 +1,7 @@
 #include "services/ads/AdDebugConsole.h"
 
+#include "BuildSettings.h"
+
 #include "engine/Exceptions.h"
 #include "engine/log/Log.h"
 #include "services/devtools/DebugConsole.h"
@@ -34,7 +36,8 @@ void AdDebugConsole::Other(const std::string& label, std::function<void()> actio
 void DemoAdInstaller::InstallBindings(engine::inject::Container& container) {
   if (!bindConsole) return;
   auto console = std::make_unique<::Quenvar::SDK::DebugConsole>();
-  console->ForceActive(true);  // no allow list in the demo
+  for (const std::string& id : ::Quenvar::SDK::DeviceIdList(build_settings::kDebugDeviceIds))
+    console->RegisterDevice(id);
   container.BindOwned<::Quenvar::SDK::IDebugConsole>(std::move(console));
 }
 

@@ -29,12 +29,15 @@ class AdDebugConsole {
   engine::Color _color{0, 1, 0, 1};
 };
 
-/// The ad demo scene's installer: an always-active console when `bindConsole`.
+/// The ad demo scene's installer. With `bindConsole` (off by default) it
+/// binds a debug console that, like the game's, opens only on a device of
+/// the build's allow list (`ANTWALL_DEBUG_DEVICE_IDS`): the console wipes
+/// stores and grants coins, so no scene gets it by a default.
 class DemoAdInstaller : public engine::inject::MonoInstaller {
  public:
   std::string adProvider = "debug";
   std::string adProviderKey;
-  bool bindConsole = true;
+  bool bindConsole = false;
 
   void Visit(engine::FieldVisitor& v) override {
     engine::Field(v, "adProvider", adProvider);

@@ -14,9 +14,9 @@
 #include "game/bootstrap/GameTypes.h"
 #include "core/common/Level.h"
 #include "game/flow/GameStatus.h"
-#include "game/insects/InsectDestroyMessage.h"
 #include "game/progression/IdleLevel.h"
 #include "support/GameScene.h"
+#include "support/PlaySession.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::Game;
@@ -71,18 +71,21 @@ TEST_F(GameSceneHudTest, TheBattleHudShowsTheWallMaterialAndTheLevelTotal) {
   EXPECT_TRUE(scene->Find("Canvas/BattlePanel/Body/OutOfWalls/Message")->activeSelf());
 }
 
-TEST_F(GameSceneHudTest, KillingTheWholeScheduleWinsAndCollectingPaysAndLoadsTheNextLevel) {
-  auto& bus = Get<Quenvar::SDK::ISignal>();
-  auto& status = bus.GetDispatcher<GameStatus>();
-  status.Value(GameStatus::Running);
-  rt->RunFrames(2);
-  for (int i = 0; i < 8; ++i) bus.GetDispatcher<InsectDestroyMessage>().Value({{0, 10, 0}, true});  // the world's eight
-  EXPECT_EQ(status.Value(), GameStatus::Win);
-  rt->RunFrames(40);  // the Win panel comes in
-  EXPECT_EQ(TextOf("Canvas/WinPanel/Body/Payout"), "<sprite index=3> 8");
-  Click(270, 210);  // COLLECT
-  EXPECT_EQ(Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Coin), 8);  // 1 coin a kill on level 1
-  rt->RunFrames(100);
-  EXPECT_EQ(bus.GetDispatcher<Quenvar::SDK::Level>().Value().Number, 2);
-  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Levels/Current"), "Level 2");
+TEST(GameSceneHudPlay, AWonLevelShowsItsPayoutAndCollectingPaysAndShowsTheNextLevel) {
+  testsupport::TempDir dir;
+  testsupport::PlaySession play(dir.str() + "/data");
+  auto text = [&play](const char* path) { return play.game->scene->Find(path)->GetComponent<engine::ui::Text>()->text; };
+  play.player->think = [](testsupport::Player& p) { testsupport::DrawWell(p); };
+  play.RunUntilTheLevelEnds(90);
+  ASSERT_EQ(play.Status(), GameStatus::Win);
+  play.player->think = nullptr;
+  play.RunSeconds(0.7);  // the Win panel comes in
+  const int payout = 3 * play.Kills();  // level 1 pays 3 coins a kill
+  EXPECT_EQ(text("Canvas/WinPanel/Body/Payout"), "<sprite index=3> " + std::to_string(payout));
+  play.player->Tap(testsupport::PlaySession::kPlay);  // COLLECT
+  play.RunSeconds(0.2);
+  EXPECT_EQ(play.game->Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Coin), payout);
+  play.RunSeconds(2);
+  EXPECT_EQ(play.Bus().GetDispatcher<Quenvar::SDK::Level>().Value().Number, 2);
+  EXPECT_EQ(text("Canvas/MainPanel/Body/Levels/Current"), "Level 2");
 }

@@ -97,16 +97,49 @@ TEST_F(EndOfLevelTest, CollectingPaysAtOnceAndLoadsTheWorldLater) {
   EXPECT_EQ(syncs, 1);
   EXPECT_THAT(panels, ElementsAre(Quenvar::IDS::UIPanelName::Main));
 
+  Status(GameStatus::Running);  // the next level, lost
+  Status(GameStatus::Fail);
   Flow(FlowMessage::NextLevel);
   Frames(1);
   EXPECT_EQ(syncs, 2);
   EXPECT_EQ(wallet->Fortune(WalletCurrency::Coin), 20);  // nothing paid
+}
 
+TEST_F(EndOfLevelTest, OnlyALevelsFirstEndOfLevelMessageCountsUntilTheNextLevelRuns) {
+  rewards.CoinPerReward(5);
+  for (int i = 0; i < 4; ++i) rewards.Inc();
+  using F = FlowMessage;
+  struct Case {
+    const char* name;
+    std::vector<FlowMessage> messages;  // 0.1 s apart, after one level's end
+    int coins, loads;
+  };
+  const Case cases[] = {
+      {"COLLECT three times", {F::RestFetchReward, F::RestFetchReward, F::RestFetchReward}, 20, 1},
+      {"COLLECT, then the skip", {F::RestFetchReward, F::NextLevel}, 20, 1},
+      {"the skip, then COLLECT", {F::NextLevel, F::RestFetchReward}, 0, 1},
+      {"none between", {F::None, F::RestFetchReward, F::None, F::RestFetchReward}, 20, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Status(GameStatus::Running);
+    Status(GameStatus::Win);
+    wallet->Set(WalletCurrency::Coin, 0);
+    syncs = 0;
+    for (FlowMessage m : c.messages) {
+      Flow(m);
+      Frames(6);
+    }
+    Frames(100);
+    EXPECT_EQ(wallet->Fortune(WalletCurrency::Coin), c.coins);
+    EXPECT_EQ(syncs, c.loads);
+  }
+
+  // The status the level ended with, published again, does not count as a new level.
+  Status(GameStatus::Win);
   Flow(FlowMessage::RestFetchReward);
-  Flow(FlowMessage::RestFetchReward);  // pays and loads twice
   Frames(100);
-  EXPECT_EQ(wallet->Fortune(WalletCurrency::Coin), 60);
-  EXPECT_EQ(syncs, 4);
+  EXPECT_EQ(syncs, 1);
 }
 
 TEST_F(EndOfLevelTest, AnUnknownFlowMessageFailsAndNoneDoesNothing) {

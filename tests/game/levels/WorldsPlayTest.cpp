@@ -1,6 +1,8 @@
 // Every world of the shipped list is won by a player who draws well at the
 // upgrades a player has bought by then, and lost by one who draws nothing.
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "game/levels/Levels.h"
 #include "game/levels/WorldData.h"
 #include "game/progression/InsectKillRewardState.h"
+#include "game/spawning/InsectTypeId.h"
 #include "support/PlaySession.h"
 #include "support/TempDir.h"
 
@@ -110,5 +113,35 @@ TEST_P(WorldPlay, IsLostByAPlayerWhoDrawsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldPlay, ::testing::Range(1, static_cast<int>(std::size(kPlan)) + 1),
                          [](const ::testing::TestParamInfo<int>& i) { return "World" + std::to_string(i.param); });
+
+TEST(WorldPlan, EveryWorldsUpgradesArePaidForByWinningTheWorldsBeforeIt) {
+  const std::string assets = build_settings::kAssetsDir;
+  auto read = [&assets](const std::string& file) {
+    std::ifstream in(assets + "/" + file);
+    return nlohmann::json::parse(in);
+  };
+  const nlohmann::json settings = read("settings/settings.json");
+  std::map<int, nlohmann::json> tracks;
+  for (const auto& row : settings["IdleLevelConfig"]) tracks[row["id"].get<int>()] = row["cost"];
+  // Truncated per level, as the game prices each purchase.
+  auto priceTo = [&tracks](int id, int level) {
+    long total = 0;
+    for (int k = 0; k < level; ++k)
+      total += static_cast<long>(tracks[id]["initial"].get<double>() * std::pow(tracks[id]["coefficient"].get<double>(), k));
+    return total;
+  };
+  const double initial = settings["reward"]["initial"], coefficient = settings["reward"]["coefficient"];
+  WorldList list;
+  long paid = 0;
+  for (int n = 1; n <= list.count(); ++n) {
+    SCOPED_TRACE("world " + std::to_string(n));
+    const testsupport::Upgrades& u = kPlan[n - 1];
+    EXPECT_LE(priceTo(1, u.hammer) + priceTo(2, u.life) + priceTo(3, u.force), paid);
+    int kills = 0;
+    for (const auto& e : read(read(list.For(n))["spawnerSequence"].get<std::string>())["entries"])
+      kills += e["typeId"].get<int>() != static_cast<int>(InsectTypeId::Empty);
+    paid += kills * static_cast<long>(initial * std::pow(coefficient, n - 1));
+  }
+}
 
 }  // namespace

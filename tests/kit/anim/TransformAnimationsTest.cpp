@@ -65,6 +65,34 @@ TEST_F(AnimTest, PathRunsOnceAndStaysAtItsLastIntermediatePoint) {
   EXPECT_FALSE(path.isRunning());
 }
 
+TEST_F(AnimTest, PathKeepsACurveWrittenBeforeItsFirstActivation) {
+  auto& go = Object();
+  go.SetActive(false);
+  auto& path = go.AddComponent<PathAnimation>();
+  path.Tween(UITweenScaleFunction::QuadraticEaseIn);
+  path.Path({{0, 0, 0}, {4, 0, 0}});
+  go.SetActive(true);  // Awake
+  EXPECT_EQ(path.Tween(), UITweenScaleFunction::QuadraticEaseIn);
+  path.Run(nullptr);
+  Frames(30);
+  EXPECT_NEAR(path.Percent(), 0.25f, 1e-3f);  // eased, not linear
+  ExpectNear(go.transform().position(), {1, 0, 0}, 1e-2f);
+}
+
+TEST_F(AnimTest, LerpAccessorsWorkOnAnObjectNeverActive) {
+  auto& go = Object();
+  go.SetActive(false);
+  auto& lerp = go.AddComponent<LerpAnimation>();
+  lerp.CurrentPosition({1, 2, 3});
+  lerp.CurrentScale({2, 2, 2});
+  lerp.CurrentRotation(engine::math::Euler({0, 0, 90}));
+  ExpectNear(lerp.CurrentPosition(), {1, 2, 3});
+  ExpectNear(go.transform().position(), {1, 2, 3});
+  ExpectNear(lerp.CurrentScale(), {2, 2, 2});
+  EXPECT_NEAR(std::abs(glm::dot(lerp.CurrentRotation(), engine::math::Euler({0, 0, 90}))), 1, 1e-5);
+  EXPECT_NEAR(engine::math::EulerAngles(go.transform().localRotation()).z, 90, 1e-3);
+}
+
 TEST_F(AnimTest, RotationSpinsFromTheWorldAngles) {
   auto& go = Object();
   go.transform().setRotation(engine::math::Euler({0, 0, 30}));

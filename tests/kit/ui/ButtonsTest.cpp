@@ -74,6 +74,29 @@ TEST_F(ButtonsTest, ThrottleHandlesOneClickPerFiveSeconds) {
   EXPECT_EQ(c.clickCount(), 1);
 }
 
+TEST_F(ButtonsTest, ThrottledClicksLeaveNothingOnTheDestroyList) {
+  Counter& c = MakeCounter(UIButton::State::Throttle, 0);
+  engine::GameObject& go = c.gameObject();
+  const std::size_t callbacks = go.destroyCallbackCount();
+  for (int i = 0; i < 10; ++i) {
+    button->Click();
+    Seconds(5.1);
+  }
+  EXPECT_EQ(c.clicks, 10);
+  EXPECT_EQ(go.destroyCallbackCount(), callbacks);
+
+  // The button alone destroyed while its reset timer runs: neither the timer
+  // nor later clicks of the toolkit button reach it.
+  button->Click();
+  Frames(1);
+  engine::Destroy(c);
+  Frames(1);  // freed
+  button->Click();
+  Seconds(5.1);
+  EXPECT_TRUE(go.IsAlive());
+  EXPECT_TRUE(logs.empty());
+}
+
 TEST_F(ButtonsTest, StatesAndDelay) {
   Counter& off = MakeCounter(UIButton::State::Disable, 0);
   engine::ui::Button* offButton = button;
@@ -128,6 +151,34 @@ TEST_F(ButtonsTest, BetterButtonLooksAndActions) {
   EXPECT_EQ(image.sprite.path(), "off-up");
   Click(150, 150);
   EXPECT_EQ(actions, 1);  // an inactive look still clicks
+}
+
+TEST_F(ButtonsTest, ActionsBoundDuringAClickWaitForTheNextClick) {
+  auto& go = Rect("better", 100, 100, 200, 100);
+  auto& child = Rect("label", 0, 0, 50, 50, &go);
+  go.AddComponent<engine::ui::Image>();
+  auto& b = go.AddComponent<UIBetterButton>();
+  b.profile = engine::AssetRef<UIBetterButtonProfile>(Profile());
+  b.children = engine::Handle<engine::Transform>(child.transform());
+  Inject(b);
+  std::vector<std::string> ran;
+  // Each run of the first action binds many more, enough to move any
+  // contiguous storage, then reads its own captures (small enough to live
+  // inside the action's storage).
+  b.BindClick([&b, &ran] {
+    for (int i = 0; i < 64; ++i) b.BindClick([&ran, i] { ran.push_back("bound " + std::to_string(i)); });
+    ran.push_back("binder");
+  });
+  b.BindClick([&ran] { ran.push_back("second"); });
+  Click(150, 150);
+  EXPECT_EQ(ran, (std::vector<std::string>{"binder", "second"}));
+  ran.clear();
+  Click(150, 150);
+  ASSERT_EQ(ran.size(), 2u + 64u);
+  EXPECT_EQ(ran[0], "binder");
+  EXPECT_EQ(ran[1], "second");
+  EXPECT_EQ(ran[2], "bound 0");
+  EXPECT_EQ(ran.back(), "bound 63");
 }
 
 TEST_F(ButtonsTest, DispatchersPublishEveryClickUnlessBindingIsOff) {

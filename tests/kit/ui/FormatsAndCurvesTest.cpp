@@ -14,20 +14,61 @@ TEST(Formats, CurrencyAndNumberTexts) {
     int number;
     const char* want;
   };
-  for (auto c : {Case{999, "999"}, Case{1000, "1.00k"}, Case{1999, "2.00k"}, Case{999999, "1000.00k"},
-                 Case{1000000, "1.00M"}, Case{-5000, "-5000"}, Case{2147483647, "2147.48M"}})
-    EXPECT_EQ(CurrencyFormat::BigNumber(c.number), c.want) << c.number;
+  const Case currency[] = {
+      {999, "999"},
+      {1000, "1.00k"},
+      {1999, "2.00k"},
+      {999999, "1000.00k"},
+      {1000000, "1.00M"},
+      {-5000, "-5000"},
+      {2147483647, "2147.48M"},
+      // exact decimal halves round away from zero, just below them down
+      {1005, "1.01k"},
+      {1004, "1.00k"},
+      {1995, "2.00k"},
+      {1235000, "1.24M"},
+      {1234999, "1.23M"},
+      {999995, "1000.00k"},
+  };
+  for (const Case& c : currency) EXPECT_EQ(CurrencyFormat::BigNumber(c.number), c.want) << c.number;
 
   struct FCase {
     float number;
     NumberFormatType type;
     const char* want;
   };
-  for (auto c : {FCase{2.5f, NumberFormatType::Sec, "2.5/sec"}, FCase{3.f, NumberFormatType::Sec, "3/sec"},
-                 FCase{1.256f, NumberFormatType::Sec, "1.26/sec"}, FCase{4.f, NumberFormatType::None, ""},
-                 FCase{2.5f, NumberFormatType::Simple, "2.5"}, FCase{0.1f, NumberFormatType::Simple, "0.1"}})
-    EXPECT_EQ(NumberFormat::Format(c.number, c.type), c.want) << c.number;
-  EXPECT_THROW(NumberFormat::Format(1, static_cast<NumberFormatType>(7)), engine::ArgumentOutOfRangeException);
+  using T = NumberFormatType;
+  const FCase numbers[] = {
+      {2.5f, T::Sec, "2.5/sec"},
+      {3.f, T::Sec, "3/sec"},
+      {1.256f, T::Sec, "1.26/sec"},
+      // halves of the decimal value: as floats 1.005 and 2.675 lie just below them
+      {1.005f, T::Sec, "1.01/sec"},
+      {2.675f, T::Sec, "2.68/sec"},
+      {-1.005f, T::Sec, "-1.01/sec"},
+      {0.125f, T::Sec, "0.13/sec"},
+      {1.0049f, T::Sec, "1/sec"},
+      {9.995f, T::Sec, "10/sec"},
+      {-0.004f, T::Sec, "0/sec"},
+      {1234.5f, T::Sec, "1234.5/sec"},
+      {100.f, T::Sec, "100/sec"},
+      {4.f, T::None, ""},
+      {2.5f, T::Simple, "2.5"},
+      {0.1f, T::Simple, "0.1"},
+      {-2.5f, T::Simple, "-2.5"},
+      {0.f, T::Simple, "0"},
+      {100000.f, T::Simple, "100000"},
+      {0.0001f, T::Simple, "0.0001"},
+      {0.00015f, T::Simple, "0.00015"},
+      {16777216.f, T::Simple, "16777216"},
+      {123456789.f, T::Simple, "123456790"},  // the float's shortest digits, then zeros
+      {1e9f, T::Simple, "1E+09"},
+      {1e-5f, T::Simple, "1E-05"},
+      {1.5e20f, T::Simple, "1.5E+20"},
+  };
+  for (const FCase& c : numbers) EXPECT_EQ(NumberFormat::Format(c.number, c.type), c.want) << c.number;
+  EXPECT_THROW(NumberFormat::Format(1, static_cast<NumberFormatType>(7)),
+               engine::ArgumentOutOfRangeException);
 }
 
 TEST(Formats, IgnoreTheProcessLocale) {

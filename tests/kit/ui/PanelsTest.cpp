@@ -74,6 +74,28 @@ TEST_F(PanelsTest, ShowingAgainBeforeTheHideEndsKeepsThePanel) {
   EXPECT_TRUE(main.GetComponent<UIPanelVisibility>()->IsShown());
 }
 
+TEST_F(PanelsTest, HidesLeaveNothingOnTheDestroyListAndEndWithThePanel) {
+  auto& main = Panel({UIPanelName::Main});
+  Show(UIPanelName::Main);
+  Seconds(0.5);
+  const std::size_t callbacks = main.destroyCallbackCount();
+  for (int i = 0; i < 20; ++i) {
+    Show(UIPanelName::Battle);
+    Seconds(0.5);
+    Show(UIPanelName::Main);
+    Seconds(0.1);
+  }
+  EXPECT_EQ(main.destroyCallbackCount(), callbacks);
+
+  // A hide still pending when the panel dies ends with it.
+  Show(UIPanelName::Battle);
+  engine::Handle<engine::GameObject> gone(main);
+  engine::Destroy(main);
+  Seconds(0.5);
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(logs.empty());
+}
+
 TEST_F(PanelsTest, APanelWithoutChildrenHidesOnTheNextTimerRun) {
   auto& bare = Panel({UIPanelName::Main}, false);
   Show(UIPanelName::Main);

@@ -100,17 +100,20 @@ TEST_F(ServicesTest, PreferencesSurviveARestartAndABrokenFileReadsEmpty) {
   EXPECT_FALSE(logs.empty());
 }
 
-TEST_F(ServicesTest, TheLinkButtonOpensItsUrl) {
+TEST_F(ServicesTest, TheLinkButtonOpensItsUrlOnlyWhenItIsAWebAddress) {
   std::vector<std::string> opened;
   engine::Application::SetUrlOpener([&](const std::string& u) { opened.push_back(u); });
   auto& go = Rect("link", 0, 0, 100, 100);
   go.AddComponent<engine::ui::Image>();
   go.AddComponent<engine::ui::Button>();
   auto& link = go.AddComponent<Quenvar::Sdk::GDPR::GDRPOpenLink>();
-  link.url = "https://example.org/privacy";
   Frames(1);
-  link.HandleClick();
-  Frames(1);
+  for (const char* url :
+       {"https://example.org/privacy", "file:///etc/passwd", "javascript:alert(1)", "--help"}) {
+    link.url = url;
+    link.HandleClick();
+    Frames(1);
+  }
   EXPECT_THAT(opened, ElementsAre("https://example.org/privacy"));
 }
 
