@@ -1,8 +1,12 @@
-// One frame's flush of N changed keys (one transaction) against the same
-// rows written one autocommit write each, over a real SQLite file.
+// What one frame's save of N changed keys costs (the sets and the flush,
+// one transaction) beside the same rows as bare upserts in one transaction
+// on the same connection (the same journal and sync settings), over a real
+// SQLite file. The worst frame and worst raw transaction show any wait that
+// a mean hides (the log's checkpoints run on their own thread).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -11,7 +15,6 @@
 
 #include "core/storage/DocumentDB.h"
 #include "core/storage/DocumentHash.h"
-#include "core/storage/SQLRawString.h"
 #include "core/storage/SqlDatabase.h"
 
 namespace {
@@ -49,38 +52,54 @@ void BM_FlushOneFrame(benchmark::State& state) {
   BenchFolder folder;
   Storage::SqlDatabase db(folder.path() / "store.db");
   Storage::DocumentDB store(db, kHashKey);
-  Storage::SQLRawString raw(db, Storage::DocumentHash(kHashKey));
-  const auto batchKeys = Keys("batch.", count);
-  const auto autoKeys = Keys("auto.", count);
+  const Storage::DocumentHash hash(kHashKey);
+  const auto frameKeys = Keys("frame.", count);
+  const auto rawKeys = Keys("raw.", count);
   // Rows exist beforehand, so both sides measure updates.
   for (int i = 0; i < count; ++i) {
-    store.Set<std::int32_t>(batchKeys[static_cast<std::size_t>(i)], 0);
-    raw.Set(autoKeys[static_cast<std::size_t>(i)], "0");
+    store.Set<std::int32_t>(frameKeys[static_cast<std::size_t>(i)], 0);
+    store.Set<std::int32_t>(rawKeys[static_cast<std::size_t>(i)], 0);
   }
   store.Flush();
+  constexpr const char* kUpsert =
+      "INSERT INTO Document (key, data, hash) VALUES (?, ?, ?) "
+      "ON CONFLICT(key) DO UPDATE SET data = excluded.data, hash = excluded.hash";
 
   using Clock = std::chrono::steady_clock;
-  double batchNs = 0;
-  double autocommitNs = 0;
+  double frameNs = 0;
+  double rawNs = 0;
+  double worstFrameNs = 0;
+  double worstRawNs = 0;
   std::int32_t frame = 0;
   for (auto _ : state) {
     ++frame;
-    for (const auto& key : batchKeys) store.Set<std::int32_t>(key, frame);
     const std::string text = std::to_string(frame);
+    // What a frame pays: its sets, then the flush its tick runs.
     const auto t0 = Clock::now();
+    for (const auto& key : frameKeys) store.Set<std::int32_t>(key, frame);
     store.Flush();
     const auto t1 = Clock::now();
-    for (const auto& key : autoKeys) raw.Set(key, text);
+    // The same rows, as bare upserts in one transaction on the same connection.
+    db.RunInTransaction([&] {
+      for (const auto& key : rawKeys)
+        db.Execute(kUpsert,
+                   {Storage::SqlValue(key), Storage::SqlValue(text), Storage::SqlValue(hash.Get(key, text))});
+    });
     const auto t2 = Clock::now();
-    const double batch = std::chrono::duration<double, std::nano>(t1 - t0).count();
-    batchNs += batch;
-    autocommitNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-    state.SetIterationTime(batch * 1e-9);
+    const double one = std::chrono::duration<double, std::nano>(t1 - t0).count();
+    frameNs += one;
+    worstFrameNs = std::max(worstFrameNs, one);
+    const double raw = std::chrono::duration<double, std::nano>(t2 - t1).count();
+    rawNs += raw;
+    worstRawNs = std::max(worstRawNs, raw);
+    state.SetIterationTime(one * 1e-9);
   }
   const auto frames = static_cast<double>(state.iterations());
-  state.counters["batch_ns"] = batchNs / frames;
-  state.counters["autocommit_ns"] = autocommitNs / frames;
-  state.counters["autocommit_per_batch"] = batchNs > 0 ? autocommitNs / batchNs : 0;
+  state.counters["frame_ns"] = frameNs / frames;
+  state.counters["raw_ns"] = rawNs / frames;
+  state.counters["frame_per_raw"] = rawNs > 0 ? frameNs / rawNs : 0;
+  state.counters["worst_frame_ns"] = worstFrameNs;
+  state.counters["worst_raw_ns"] = worstRawNs;
   state.counters["keys"] = count;
 }
 

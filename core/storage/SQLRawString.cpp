@@ -45,7 +45,7 @@ std::string SQLRawString::Get(std::string_view key) {
 void SQLRawString::Set(std::string_view key, std::string_view value) {
   const std::int64_t hash = _hash.Get(key, value);
   SqlValue keyValue{std::string(key)};
-  if (_db.QueryFirst(SQL_BY_KEY, {keyValue})) {
+  if (_db.HasRow(SQL_BY_KEY, {keyValue})) {
     _db.Execute(SQL_UPDATE, {SqlValue(std::string(value)), SqlValue(hash), keyValue});
   } else {
     SqlRow record;

@@ -3,8 +3,14 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
+
+#include "engine/log/Log.h"
 
 namespace Quenvar::SDK::Quenvar::SDK::Storage {
 
@@ -73,6 +79,72 @@ const SqlValue* SqlRow::Get(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+
+/// Copies the write-ahead log back into the database file (a checkpoint,
+/// which waits for the disk twice) on a thread and a connection of its own,
+/// so those waits never fall inside a frame. Commits on the main connection
+/// only ask for it, once the log is long.
+class LogCheckpointer {
+ public:
+  /// Log length, in pages, from which a commit asks for a checkpoint (SQLite's own default).
+  static constexpr int kPages = 1000;
+
+  explicit LogCheckpointer(const std::filesystem::path& file) : db_(file, SQLite::OPEN_READWRITE) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~LogCheckpointer() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  LogCheckpointer(const LogCheckpointer&) = delete;
+  LogCheckpointer& operator=(const LogCheckpointer&) = delete;
+
+  /// Installs itself as the main connection's commit hook, in place of
+  /// SQLite's checkpoint inside the commit.
+  void Watch(sqlite3* main) { sqlite3_wal_hook(main, &LogCheckpointer::OnCommit, this); }
+
+ private:
+  static int OnCommit(void* self, sqlite3*, const char*, int pages) {
+    if (pages >= kPages) static_cast<LogCheckpointer*>(self)->Request();
+    return SQLITE_OK;
+  }
+  void Request() {
+    {
+      const std::lock_guard lock(mutex_);
+      requested_ = true;
+    }
+    wake_.notify_one();
+  }
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return requested_ || stop_; });
+      if (stop_) return;
+      requested_ = false;
+      lock.unlock();
+      // Passive: copies what no reader still needs and never blocks the main
+      // connection; whatever is left goes at the next request. An error
+      // leaves the log as it was, which is safe, so it is not reported.
+      sqlite3_wal_checkpoint_v2(db_.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+  }
+
+  SQLite::Database db_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool requested_ = false;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+}  // namespace
+
 struct SqlDatabase::Impl {
   explicit Impl(const std::filesystem::path& file) : db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
 
@@ -90,6 +162,8 @@ struct SqlDatabase::Impl {
 
   SQLite::Database db;
   std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>, TextHash, std::equal_to<>> statements;
+  /// Declared last so it stops, and closes its connection, first.
+  std::unique_ptr<LogCheckpointer> checkpointer;
 };
 
 namespace {
@@ -119,14 +193,42 @@ SqlDatabase::SqlDatabase(std::filesystem::path file) : _file(std::move(file)) {
     _impl = std::make_unique<Impl>(_file);
     // Opening is lazy; reading the catalogue makes a file that is not a
     // database fail here rather than at the first use.
-    SQLite::Statement probe(_impl->db, "SELECT count(*) FROM sqlite_master");
-    probe.executeStep();
+    {
+      SQLite::Statement probe(_impl->db, "SELECT count(*) FROM sqlite_master");
+      probe.executeStep();
+    }  // ends its read, which would block the journal switch
+    UseWriteAheadLog();
   } catch (const SQLite::Exception& e) {
     throw SqlDatabaseException("cannot open database \"" + _file.string() + "\": " + e.what());
   }
 }
 
 SqlDatabase::~SqlDatabase() = default;
+
+void SqlDatabase::UseWriteAheadLog() {
+  // A commit in the write-ahead log with NORMAL sync appends to the log
+  // without waiting for the disk, so a frame's flush stays far below a
+  // frame. It is still durable across a killed process (the appended log is
+  // the operating system's, not the process's); a power cut may lose the
+  // last commits but never leaves a damaged file. The checkpoints, which do
+  // wait for the disk, run on a thread of their own.
+  const std::string mode = _impl->db.execAndGet("PRAGMA journal_mode=WAL").getString();
+  if (mode != "wal") {
+    // Some file systems cannot hold the log's shared index; the rollback
+    // journal keeps its full sync, which NORMAL would make unsafe.
+    engine::Log::Warning("database \"" + _file.string() + "\": no write-ahead log (journal mode " + mode +
+                         "); saves wait for the disk");
+    return;
+  }
+  _impl->db.exec("PRAGMA synchronous=NORMAL");
+  try {
+    _impl->checkpointer = std::make_unique<LogCheckpointer>(_file);
+    _impl->checkpointer->Watch(_impl->db.getHandle());
+  } catch (const std::exception& e) {
+    // SQLite's own checkpoints inside the commits stay: slower, as safe.
+    engine::Log::Warning("database \"" + _file.string() + "\": checkpoints stay in the frame: " + e.what());
+  }
+}
 
 void SqlDatabase::Execute(std::string_view sql, std::span<const SqlValue> params) {
   try {
@@ -175,6 +277,21 @@ std::optional<SqlRow> SqlDatabase::QueryFirst(std::string_view sql, std::span<co
 
 std::optional<SqlRow> SqlDatabase::QueryFirst(std::string_view sql, std::initializer_list<SqlValue> params) {
   return QueryFirst(sql, std::span<const SqlValue>(params.begin(), params.size()));
+}
+
+bool SqlDatabase::HasRow(std::string_view sql, std::span<const SqlValue> params) {
+  try {
+    SQLite::Statement& statement = _impl->Prepare(sql);
+    ResetOnExit reset{statement};
+    Bind(statement, params);
+    return statement.executeStep();
+  } catch (const SQLite::Exception& e) {
+    Fail(_file, sql, e);
+  }
+}
+
+bool SqlDatabase::HasRow(std::string_view sql, std::initializer_list<SqlValue> params) {
+  return HasRow(sql, std::span<const SqlValue>(params.begin(), params.size()));
 }
 
 void SqlDatabase::Insert(std::string_view table, const SqlRow& record) {

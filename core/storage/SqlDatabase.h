@@ -39,7 +39,10 @@ class SqlDatabaseException : public engine::SystemException {
 };
 
 /// The database component: one SQLite file, opened (or created) at
-/// construction and kept open for the object's life. Parameters are always
+/// construction and kept open for the object's life, in write-ahead-log
+/// journal mode with NORMAL sync (a commit does not wait for the disk and
+/// survives a killed process; where the file system cannot hold the log, the
+/// rollback journal with full sync, and a warning). Parameters are always
 /// bound to `?` placeholders, never spliced into the text; prepared statements
 /// are kept per SQL text. Main thread only. Every failure throws
 /// SqlDatabaseException.
@@ -65,6 +68,11 @@ class SqlDatabase {
   std::optional<SqlRow> QueryFirst(std::string_view sql, std::span<const SqlValue> params = {});
   std::optional<SqlRow> QueryFirst(std::string_view sql, std::initializer_list<SqlValue> params);
 
+  /// Whether a query with positional parameters returns a row; the row is
+  /// not read, so asking costs no copy of it.
+  bool HasRow(std::string_view sql, std::span<const SqlValue> params = {});
+  bool HasRow(std::string_view sql, std::initializer_list<SqlValue> params);
+
   /// Inserts `record` as one row of `table`, each column filling the table
   /// column of the same name.
   void Insert(std::string_view table, const SqlRow& record);
@@ -78,6 +86,8 @@ class SqlDatabase {
   const std::filesystem::path& File() const { return _file; }
 
  private:
+  void UseWriteAheadLog();
+
   struct Impl;
   std::filesystem::path _file;
   std::unique_ptr<Impl> _impl;

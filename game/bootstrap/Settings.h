@@ -5,11 +5,23 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/FieldVisitor.h"
+#include "engine/assets/Template.h"
 #include "game/levels/WorldData.h"
 #include "game/progression/IdleLevelConfig.h"
 #include "game/progression/IdleMath.h"
 
 namespace Quenvar::Game {
+
+/// A pool's template and size.
+struct PoolConfig {
+  engine::AssetRef<engine::Template> template_;
+  std::int32_t size = 0;
+
+  void Visit(engine::FieldVisitor& v) {
+    engine::Field(v, "template", template_);
+    engine::Field(v, "size", size);
+  }
+};
 
 /// The game's configuration asset; the code only reads it.
 class Settings : public engine::Asset {
@@ -24,13 +36,18 @@ class Settings : public engine::Asset {
   IdleMathExpo reward;
   /// Wall material given at the start of every level.
   std::int32_t hammerStartAmount = 0;
+  /// A pool of blood effects no code reads.
+  PoolConfig poolFxBlood;
 
   void Visit(engine::FieldVisitor& v) override {
     engine::Field(v, "list", list);
+    // Every world the game can reach is checked here, at start-up.
+    if (v.IsLoading() && list) list->CheckWorlds();
     engine::Field(v, "IdleLevelConfig", IdleLevelConfig);
     engine::Field(v, "unlockCost", unlockCost);
     engine::Field(v, "reward", reward);
     engine::Field(v, "hammerStartAmount", hammerStartAmount);
+    engine::Field(v, "poolFxBlood", poolFxBlood);
   }
 };
 

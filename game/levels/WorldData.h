@@ -41,10 +41,26 @@ class WorldData : public engine::Asset {
   const engine::AssetRef<::Quenvar::Game::SpawnerInsectProfile>& SpawnerInsectProfile() const {
     return spawnerInsectProfile;
   }
+
+  /// Throws engine::AssetLoadException (file, field, reason) when the world
+  /// could not be played through: it lacks its template, schedule or insect
+  /// profile; its profile lists a type twice; or an entry of its schedule
+  /// names an insect type the profile gives no template, a spawn line that
+  /// no `SpawnerLine` of the template has, or any line in a template with
+  /// none. Such entries would wait, or spawn nothing, in the middle of the
+  /// level.
+  void CheckPlayable() const;
 };
 
 /// The world list: `levels`, then `levelsLoop` cycled.
-class WorldListLoop : public ::Quenvar::SDK::AbstractLevelListLoop<WorldData> {};
+class WorldListLoop : public ::Quenvar::SDK::AbstractLevelListLoop<WorldData> {
+ public:
+  /// Refuses a list that holds no world, names no world in an entry, or
+  /// holds a world that fails `WorldData::CheckPlayable`, by throwing
+  /// engine::AssetLoadException. Run when the settings load, so a bad world
+  /// stops the start-up instead of a level.
+  void CheckWorlds() const;
+};
 
 /// The bus channels of a world change carry shared assets; empty until the
 /// first world.

@@ -26,8 +26,9 @@ void SpawnerGroup::Reset() {
 
 bool SpawnerGroup::NextFreeSpot(std::int32_t index, engine::Vector3& position) {
   if (index >= 0) {
-    // A schedule naming a line the world lacks waits instead of crashing; the
-    // check one frame after the schedule arrives says which.
+    // The world list refuses worlds whose schedule names a line they lack;
+    // a schedule that arrives some other way waits here instead of
+    // crashing, and the check one frame after it arrives says which.
     SpawnerLine* line = index < kSlots ? _list[static_cast<std::size_t>(index)].get() : nullptr;
     if (!line) return false;
     position = line->RandomPosition();

@@ -16,8 +16,10 @@ namespace {
 
 constexpr std::uint64_t kIncrement = 987654321;
 
-/// "0,2,5" → {0, 2, 5}; empty parts are kept, so they fail to parse.
-std::vector<std::int32_t> ParseSpawnIndexes(std::string_view text) {
+}  // namespace
+
+// "0,2,5" → {0, 2, 5}; empty parts are kept, so they fail to parse.
+std::vector<std::int32_t> SpawnerSequence::ParseSpawnIndexes(std::string_view text) {
   std::vector<std::int32_t> indexes;
   std::size_t start = 0;
   while (true) {
@@ -36,8 +38,6 @@ std::vector<std::int32_t> ParseSpawnIndexes(std::string_view text) {
   }
   return indexes;
 }
-
-}  // namespace
 
 const SpawnerEntry& SpawnerSequence::Get(std::int32_t index) const {
   if (index < 0 || index >= Size())

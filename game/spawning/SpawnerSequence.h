@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -63,6 +64,11 @@ class SpawnerSequence : public engine::Asset {
   /// is not an integer, or a reversed delay range, throws and leaves
   /// `entries` as they were.
   void Refresh();
+  /// The spawn lines of a row's `spawnIndex` text: split at "," (empty
+  /// parts kept) and each part read as a decimal integer. Throws
+  /// engine::SystemException (engine::OverflowException outside 32 bits)
+  /// naming the text.
+  static std::vector<std::int32_t> ParseSpawnIndexes(std::string_view text);
   /// Refreshes every schedule asset of the project (chunks first): an
   /// editor operation that finds no asset at run time.
   static void FullRefresh();

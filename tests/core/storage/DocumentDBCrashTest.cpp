@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <filesystem>
+#include <new>
 #include <set>
 #include <string>
 
@@ -29,22 +32,33 @@ void SetFrame(Storage::DocumentDB& store, int frame) {
   }
 }
 
+/// What the writer has done, in memory shared with the test: the frame whose
+/// flush is under way (0 between flushes) and the last frame whose flush
+/// returned.
+struct Progress {
+  std::atomic<int> flushing{0};
+  std::atomic<int> committed{0};
+};
+
 /// Runs frames until killed; tells the parent once kFramesBeforeKill are set.
-[[noreturn]] void ChildWritesFramesForever(const std::filesystem::path& file, int ready) {
+[[noreturn]] void ChildWritesFramesForever(const std::filesystem::path& file, int ready, Progress& progress) {
   try {
     Storage::SqlDatabase db(file);
     Storage::DocumentDB store(db, kHashKey);
     for (int frame = 1;; ++frame) {
       SetFrame(store, frame);
       if (frame == kFramesBeforeKill && ::write(ready, "r", 1) != 1) ::_exit(3);
+      progress.flushing.store(frame);
       store.Tick();
+      progress.committed.store(frame);
+      progress.flushing.store(0);
     }
   } catch (...) {
     ::_exit(2);
   }
 }
 
-TEST(DocumentDBCrashTest, ProcessKilledMidFlushLeavesEveryRowWholeAndOfOneFrame) {
+TEST(DocumentDBCrashTest, ProcessKilledMidFlushLosesNoCommittedFrameAndLeavesEveryRowWholeAndOfOneFrame) {
   testsupport::TempDir dir;
   const auto file = dir.path() / "store.db";
   {
@@ -54,33 +68,38 @@ TEST(DocumentDBCrashTest, ProcessKilledMidFlushLeavesEveryRowWholeAndOfOneFrame)
     store.Flush();
   }
 
+  void* shared = ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  auto* progress = new (shared) Progress;
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     ::close(fds[0]);
-    ChildWritesFramesForever(file, fds[1]);
+    ChildWritesFramesForever(file, fds[1], *progress);
   }
   ::close(fds[1]);
   char signal = 0;
   const auto got = ::read(fds[0], &signal, 1);
-  // Kill while a write is under way (its rollback journal exists), at the
-  // fifth write seen, so the kill lands inside a flush rather than between
-  // two; after a bounded number of looks kill wherever the writer is.
-  const auto journal = std::filesystem::path(file.string() + "-journal");
-  bool writing = false;
-  for (int look = 0, writes = 0; look < 5'000'000 && writes < 5; ++look) {
-    const bool now = std::filesystem::exists(journal);
-    if (now && !writing) ++writes;
-    writing = now;
+  // Kill inside a flush rather than between two, at the fifth flush seen;
+  // after a bounded number of looks kill wherever the writer is.
+  int seen = 0;
+  for (int look = 0, last = 0; look < 50'000'000 && seen < 5; ++look) {
+    const int now = progress->flushing.load();
+    if (now != 0 && now != last) ++seen;
+    if (now != 0) last = now;
   }
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
   ::close(fds[0]);
+  const int committed = progress->committed.load();
+  const int flushing = progress->flushing.load();
+  ::munmap(shared, sizeof(Progress));
   ASSERT_EQ(got, 1) << "the writer died before its frames, status " << status;
   ASSERT_TRUE(WIFSIGNALED(status));
+  RecordProperty("killed_inside_a_flush", flushing != 0 ? "yes" : "no");
 
   Storage::SqlDatabase db(file);
   const Storage::DocumentHash hash(kHashKey);
@@ -100,11 +119,17 @@ TEST(DocumentDBCrashTest, ProcessKilledMidFlushLeavesEveryRowWholeAndOfOneFrame)
       texts.insert(data);
     }
   }
-  // Each frame is one transaction, so every row holds the same frame.
+  // Each frame is one transaction, so every row holds the same frame: the
+  // last one whose flush returned, or the next when the kill came after its
+  // commit but before the flush returned. A committed frame is never lost,
+  // although commits do not wait for the disk.
   ASSERT_EQ(frames.size(), 1u);
   const int frame = *frames.begin();
   EXPECT_GE(frame, kFramesBeforeKill - 1);
+  EXPECT_GE(frame, committed);
+  EXPECT_LE(frame, committed + 1);
   EXPECT_EQ(texts, std::set<std::string>{TextOf(frame)});
+  EXPECT_EQ(std::get<std::string>(db.QueryFirst("PRAGMA journal_mode")->columns.front().value), "wal");
 
   Storage::DocumentDB store(db, kHashKey);
   EXPECT_EQ(store.Get<std::int32_t>("i0", -1), frame);

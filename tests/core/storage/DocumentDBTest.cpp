@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <locale>
 #include <string>
@@ -193,6 +194,9 @@ TEST_F(DocumentDBTest, FloatsUseAPointUnderADecimalCommaLocale) {
   }
   if (chosen == nullptr) {
     std::setlocale(LC_ALL, "C");
+    // CI provides one (.ci/run) and sets this, so there the case cannot pass by skipping.
+    if (std::getenv("ANTWALL_REQUIRE_COMMA_LOCALE") != nullptr)
+      FAIL() << "no locale with a decimal comma is installed";
     GTEST_SKIP() << "no locale with a decimal comma is installed";
   }
   const std::locale previous = std::locale::global(std::locale(chosen));
