@@ -164,7 +164,7 @@ TEST(HeadlessRun, TheRecordedStrokesWinLevelOneAndCollectingStartsLevelTwo) {
   const auto deaths = Values(lines, "InsectDestroyMessage");
   const auto progress = Values(lines, "LevelProgressionMessage");
   ASSERT_FALSE(progress.empty());
-  const int total = progress.back()["Progression"]["Total"].get<int>();
+  const int total = progress.front()["Progression"]["Total"].get<int>();  // level 1's, published as it loads
   EXPECT_EQ(total, 8);
   EXPECT_EQ(static_cast<int>(deaths.size()), total);
   for (const auto& d : deaths) EXPECT_TRUE(d["active"].get<bool>());

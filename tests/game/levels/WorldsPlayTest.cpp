@@ -138,8 +138,8 @@ TEST(WorldPlan, EveryWorldsUpgradesArePaidForByWinningTheWorldsBeforeIt) {
     const testsupport::Upgrades& u = kPlan[n - 1];
     EXPECT_LE(priceTo(1, u.hammer) + priceTo(2, u.life) + priceTo(3, u.force), paid);
     int kills = 0;
-    for (const auto& e : read(read(list.For(n))["spawnerSequence"].get<std::string>())["entries"])
-      kills += e["typeId"].get<int>() != static_cast<int>(InsectTypeId::Empty);
+    const nlohmann::json schedule = read(read(list.For(n))["spawnerSequence"].get<std::string>());
+    for (const auto& e : schedule["entries"]) kills += e["typeId"].get<int>() != static_cast<int>(InsectTypeId::Empty);
     paid += kills * static_cast<long>(initial * std::pow(coefficient, n - 1));
   }
 }
