@@ -144,4 +144,17 @@ TEST(WorldPlan, EveryWorldsUpgradesArePaidForByWinningTheWorldsBeforeIt) {
   }
 }
 
+TEST(WorldList, HoldsTwelveWorldsThenAtLeastFourPlayedInTurn) {
+  WorldList list;
+  EXPECT_GE(list.levels.size(), 12u);
+  EXPECT_GE(list.loop.size(), 4u);
+  EXPECT_LE(static_cast<std::size_t>(list.count()), std::size(kPlan)) << "plan the upgrades of every world";
+  // After the last world of the list the loop takes over, and cycles.
+  const int last = static_cast<int>(list.levels.size());
+  if (!list.loop.empty()) {
+    EXPECT_EQ(list.For(last + 1), list.loop.front());
+    EXPECT_EQ(list.For(last + static_cast<int>(list.loop.size()) + 1), list.loop.front());
+  }
+}
+
 }  // namespace
