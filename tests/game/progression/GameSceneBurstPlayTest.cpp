@@ -20,6 +20,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/flow/GameStatus.h"
 #include "game/insects/InsectDestroyMessage.h"
+#include "kit/audio/IPlayerSetting.h"
+#include "kit/audio/PlayerSettingName.h"
 #include "kit/audio/SoundSettings.h"
 #include "kit/ui/PivotAnimation.h"
 #include "kit/ui/UIItemExplosion.h"
@@ -143,6 +145,8 @@ class GameSceneBurstPlay : public ::testing::Test {
 }  // namespace
 
 TEST_F(GameSceneBurstPlay, AKillSendsThreeCoinsFromItsScreenPointToTheBattleCounterAndTheirLandingIsHeard) {
+  // The Sound choice is kept and shown, but switches no sound.
+  play->game->Get<Quenvar::Game::IPlayerSetting>().Set(Quenvar::IDS::PlayerSettingName::Sound, false);
   engine::Vector2 killedAt{-1, -1};
   auto sub = play->Bus().GetObservable<InsectDestroyMessage>().Subscribe([&](const InsectDestroyMessage& m) {
     if (!m.active || killedAt.x >= 0) return;
