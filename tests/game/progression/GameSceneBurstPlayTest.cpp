@@ -1,14 +1,14 @@
 // Coin bursts in the real game scene, met through play: a kill made by a
 // wall sends coins from where the insect died to the battle's coin counter,
 // COLLECT sends the end coins to the Win panel's, and landings are heard.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/signal/ISignal.h"
 #include "engine/audio/Audio.h"
@@ -88,7 +88,8 @@ class GameSceneBurstPlay : public ::testing::Test {
     bool endsAtTarget = true;
   };
   /// Follows the icons of `type` that are waiting or flying now, for at most `limit` frames.
-  /// `startMiss` measures how far from its due start an icon is first shown, given that place in screen pixels.
+  /// `startMiss` measures how far from its due start an icon is first shown, given that place in screen
+  /// pixels.
   Flight Follow(UIItemExplosionType type, engine::GameObject& target,
                 const std::function<float(engine::Vector2)>& startMiss, int limit = 180) {
     Flight f;
@@ -108,7 +109,8 @@ class GameSceneBurstPlay : public ::testing::Test {
       const int newPlays = static_cast<int>(plays->played().size() - heard);
       // Any icon of the type landing may sound, a later burst's too.
       bool landedNow = false, flying = false;
-      for (std::size_t i = 0; i < all.size(); ++i) landedNow = landedNow || (wasActive[i] && !all[i]->activeSelf());
+      for (std::size_t i = 0; i < all.size(); ++i)
+        landedNow = landedNow || (wasActive[i] && !all[i]->activeSelf());
       for (std::size_t i = 0; i < icons.size(); ++i) {
         if (landed[i]) continue;
         engine::GameObject& icon = *icons[i];
@@ -120,7 +122,8 @@ class GameSceneBurstPlay : public ::testing::Test {
             f.worstStart = std::max(f.worstStart, startMiss(screen));
           }
           auto* a = icon.GetComponent<PivotAnimation>();
-          f.endsAtTarget = f.endsAtTarget && glm::length(a->EndPosition() - target.transform().position()) < 1e-3f;
+          f.endsAtTarget =
+              f.endsAtTarget && glm::length(a->EndPosition() - target.transform().position()) < 1e-3f;
           last[i] = p;
           flying = true;
         } else if (shown[i]) {
@@ -162,7 +165,8 @@ TEST_F(GameSceneBurstPlay, AKillSendsThreeCoinsFromItsScreenPointToTheBattleCoun
   EXPECT_TRUE(plays->played().empty()) << "nothing sounds before a coin lands";
 
   engine::GameObject& counter = Object("Canvas/BattlePanel/Body/Reward");
-  Flight f = Follow(UIItemExplosionType::Coins, counter, [&](engine::Vector2 p) { return glm::length(p - killedAt); });
+  Flight f = Follow(UIItemExplosionType::Coins, counter,
+                    [&](engine::Vector2 p) { return glm::length(p - killedAt); });
   EXPECT_EQ(f.launched, 3);
   EXPECT_EQ(f.landed, 3);
   // Shown first on the insect's place on screen: pixels, though the canvas counts 1080 × 1920.

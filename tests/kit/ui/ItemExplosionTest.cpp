@@ -246,7 +246,8 @@ TEST_F(ItemExplosionTest, OnACanvasTheCustomScreenPointIsTakenToCanvasUnits) {
   m.config = {Row(UIItemExplosionType::Coins, 3, 5)};
   scene().container().Inject(m);
   Publish({UIItemExplosionType::Coins, 3, {270, 100}, true, 0});
-  for (auto* icon : Icons(m, UIItemExplosionType::Coins)) EXPECT_EQ(Anim(icon).StartPosition(), Vector3(540, 200, 0));
+  for (auto* icon : Icons(m, UIItemExplosionType::Coins))
+    EXPECT_EQ(Anim(icon).StartPosition(), Vector3(540, 200, 0));
 }
 
 TEST_F(ItemExplosionTest, PausesDelayEachIconWithinTheirShareOfTheDuration) {
