@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/AddTo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "kit/ui/UIItemExplosion.h"
 
 namespace Quenvar::SDK {
@@ -64,8 +65,14 @@ void UIItemExplosionManager::Play(const UIItemExplosionCommand& command) {
     auto soundId = row.soundId;
     onReachEnd = [sound, soundId] { sound->PlayPitchRandom(soundId, 0.35f, 0.66f); };
   }
+  // A custom start is a screen point, while icons on a canvas move in its
+  // units (the reference resolution, not pixels): take it there first.
+  UIItemExplosionCommand launched = command;
+  if (launched.customPosition)
+    if (const auto* canvas = GetComponentInParent<engine::ui::Canvas>())
+      launched.startPosition = canvas->ScreenToCanvas(launched.startPosition);
   // Both ends are read now: a target that moves later leaves flights under way alone.
-  entry.explosion->Play(command, row.maxRadius, row.pause, row.duration, row.scale, _tr->position(),
+  entry.explosion->Play(launched, row.maxRadius, row.pause, row.duration, row.scale, _tr->position(),
                         row.defaultTarget->transform().position(), std::move(onReachEnd));
 }
 

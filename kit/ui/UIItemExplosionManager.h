@@ -20,9 +20,10 @@ namespace Quenvar::SDK {
 
 /// Plays the reward-icon burst named by each `UIItemExplosionCommand` on the
 /// bus, from one pool of icons per burst type built at injection. Icons are
-/// children of this object and move in world space, so a command's custom
-/// start point (a screen point) lands right only on a canvas whose units are
-/// pixels. A command of a type without a row is ignored with a warning.
+/// children of this object and move in world space. A command's custom start
+/// point is a screen point: under a canvas it is converted to the canvas's
+/// units first, elsewhere it is used as it is. A command of a type without a
+/// row is ignored with a warning.
 class UIItemExplosionManager : public engine::Component {
  public:
   using Factory = engine::inject::IFactory<engine::GameObject&, const engine::Template&>;

@@ -171,25 +171,30 @@ class ShippedSoundsTest : public testsupport::EngineFixture {
 };
 }  // namespace
 
-TEST_F(ShippedSoundsTest, TheGameSoundSettingsLoadWithTheirCoinClip) {
+TEST_F(ShippedSoundsTest, EverySoundHasAShortAudibleClipInTheGameSettings) {
   auto settings = runtime().assets().Load<SoundSettings>("settings/sounds.json");
   EXPECT_EQ(settings->AudioClipCount(), 5);
-  ASSERT_EQ(settings->Sounds().size(), 1u);
-  const auto& coin = settings->Sounds()[0];
-  EXPECT_EQ(coin.id, SoundId::Coins);
-  ASSERT_TRUE(coin.clip);
-  EXPECT_GT(coin.clip->length(), 0.05f);
-  EXPECT_LT(coin.clip->length(), 0.5f);
-
   scene();
-  engine::audio::SilentAudioDevice* device = nullptr;
   auto d = std::make_unique<engine::audio::SilentAudioDevice>(true);
-  device = d.get();
+  engine::audio::SilentAudioDevice* device = d.get();
   engine::audio::Audio audio(runtime(), std::move(d));
   Sound sound(*settings);
-  sound.PlayPitchRandom(SoundId::Coins, 0.35f, 1.f);
-  ASSERT_EQ(device->played().size(), 1u);
-  EXPECT_EQ(device->played()[0].clip, coin.clip.shared());
-  Frames(1);
-  EXPECT_GT(device->lastPeak(), 0.1f);
+  for (SoundId id : {SoundId::ButtonTouch, SoundId::Blast, SoundId::Swap, SoundId::Coins}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    const SoundSettings::Sound* entry = nullptr;
+    for (const auto& s : settings->Sounds())
+      if (s.id == id) entry = &s;
+    ASSERT_NE(entry, nullptr) << "no clip for this sound";
+    ASSERT_TRUE(entry->clip);
+    EXPECT_GT(entry->clip->length(), 0.02f);
+    EXPECT_LT(entry->clip->length(), 0.5f);
+    EXPECT_GT(entry->volume, 0.f);
+    device->ClearPlayed();
+    sound.PlayPitchRandom(id, 0.35f, 1.f);  // as a landing plays it, never skipped
+    ASSERT_EQ(device->played().size(), 1u);
+    EXPECT_EQ(device->played()[0].clip, entry->clip.shared());
+    Frames(1);
+    EXPECT_GT(device->lastPeak(), 0.05f);
+    Frames(40);  // silent again before the next
+  }
 }

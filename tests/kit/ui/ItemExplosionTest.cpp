@@ -8,6 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTypes.h"
 #include "kit/KitTypes.h"
 #include "kit/audio/ISound.h"
@@ -234,6 +235,19 @@ TEST_F(ItemExplosionTest, StartsScatterAroundTheManagerOrShareTheCustomPointAndP
 
   Publish({UIItemExplosionType::Coins, 0, {7, 8}, true, 1});
   for (auto* icon : icons) EXPECT_EQ(Anim(icon).StartPosition(), Vector3(7, 8, 0));
+}
+
+TEST_F(ItemExplosionTest, OnACanvasTheCustomScreenPointIsTakenToCanvasUnits) {
+  // The default 540 × 960 screen against the 1080 × 1920 reference: a canvas unit is half a pixel.
+  auto& canvasGo = scene().CreateObject("Canvas", nullptr, true);
+  canvasGo.AddComponent<engine::ui::Canvas>().Fit();
+  auto& go = scene().CreateObject("Burst", &canvasGo.transform(), true);
+  auto& m = go.AddComponent<UIItemExplosionManager>();
+  m.config = {Row(UIItemExplosionType::Coins, 3, 5)};
+  scene().container().Inject(m);
+  Publish({UIItemExplosionType::Coins, 3, {270, 100}, true, 0});
+  for (auto* icon : Icons(m, UIItemExplosionType::Coins))
+    EXPECT_EQ(Anim(icon).StartPosition(), Vector3(540, 200, 0));
 }
 
 TEST_F(ItemExplosionTest, PausesDelayEachIconWithinTheirShareOfTheDuration) {
