@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/common/QvTime.h"
 #include "core/economy/IWallet.h"
@@ -39,7 +39,8 @@ constexpr engine::Vector2 kBuyHammerAt{414, 670};
 /// Leaves the tutorial behind in a data folder, as a player past it has.
 void StoreTutorialCompleted(const std::string& dataDir) {
   testsupport::GameScene game(dataDir);
-  game.Get<Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB>().Set<TutorialStep>("tuto.step", TutorialStep::Completed);
+  game.Get<Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB>().Set<TutorialStep>("tuto.step",
+                                                                                 TutorialStep::Completed);
   game.rt->RunFrame();  // the store writes it
 }
 
@@ -62,7 +63,9 @@ class GameSceneBottomBarTest : public ::testing::Test {
     game->rt->RunFrames(30);  // past the panels' transitions
   }
   engine::GameObject& Find(const char* path) { return *game->scene->Find(path); }
-  UIBottomBarItemRenderer& Tab(const char* path) { return *Find(path).GetComponent<UIBottomBarItemRenderer>(); }
+  UIBottomBarItemRenderer& Tab(const char* path) {
+    return *Find(path).GetComponent<UIBottomBarItemRenderer>();
+  }
   UIPanelName Panel() { return game->Get<Quenvar::SDK::ISignal>().GetDispatcher<UIPanelName>().Value(); }
   Quenvar::SDK::IWallet& Wallet() { return game->Get<Quenvar::SDK::IWallet>(); }
   /// The tab's look: its background sprite and height.
@@ -127,7 +130,9 @@ TEST_F(GameSceneBottomBarTest, TheBadgeShowsWhileCoinsCoverTheCheapestUpgrade) {
   EXPECT_EQ(game->Get<IdleLevelGroup>().Get(IdleLevelId::Hammer)->Level(), 1);
   EXPECT_EQ(Wallet().Fortune(WalletCurrency::Coin), 0);
   EXPECT_FALSE(badge.activeSelf());
-  EXPECT_EQ(game->scene->Find("Canvas/UpgradePanel/Body/Tracks/Hammer/Value")->GetComponent<engine::ui::Text>()->text,
+  EXPECT_EQ(game->scene->Find("Canvas/UpgradePanel/Body/Tracks/Hammer/Value")
+                ->GetComponent<engine::ui::Text>()
+                ->text,
             "2.5/sec");
 }
 
@@ -153,7 +158,8 @@ TEST(GameSceneBottomBar, AnUnlockedTabStaysUnlockedAfterARestart) {
   testsupport::GameScene game(dir.str());
   EXPECT_FALSE(upgradeTab(game).isLocked());
   EXPECT_EQ(upgradeTab(game).icon->sprite.path(), "sprites/bar/icon_upgrade.json");
-  EXPECT_TRUE(Quenvar::SDK::Dao<bool>(game.Get<Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB>(), "bar.upgrade", false)
+  EXPECT_TRUE(Quenvar::SDK::Dao<bool>(game.Get<Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB>(),
+                                      "bar.upgrade", false)
                   .Value());
   Quenvar::Sdk::QvTime::scale = 1;  // the status controller sets it
 }

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
@@ -33,12 +33,16 @@ class GameSceneOutOfWallsTest : public ::testing::Test {
     play = std::make_unique<testsupport::PlaySession>(data);
   }
   int Ham() { return play->game->Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Ham); }
-  bool MessageShown() { return play->game->scene->Find("Canvas/BattlePanel/Body/OutOfWalls/Message")->activeSelf(); }
+  bool MessageShown() {
+    return play->game->scene->Find("Canvas/BattlePanel/Body/OutOfWalls/Message")->activeSelf();
+  }
   /// Long zigzag strokes near the bottom of the ground until no material is left.
   void DrawUntilOutOfWalls() {
     play->player->think = [this](testsupport::Player& p) {
       if (Ham() > 0)
-        p.Stroke({{-6, -12.5f, 0}, {6, -12.5f, 0}, {6, -10.5f, 0}, {-6, -10.5f, 0}, {-6, -8.5f, 0}, {6, -8.5f, 0}}, 6);
+        p.Stroke(
+            {{-6, -12.5f, 0}, {6, -12.5f, 0}, {6, -10.5f, 0}, {-6, -10.5f, 0}, {-6, -8.5f, 0}, {6, -8.5f, 0}},
+            6);
     };
     for (int f = 0; f < 20 * 60 && Ham() > 0; ++f) play->game->rt->RunFrame();
     play->player->think = nullptr;
@@ -74,7 +78,7 @@ TEST_F(GameSceneOutOfWallsTest, AMessageLeftFromTheLastLevelIsGoneWhenTheNextSta
   play->player->Tap(testsupport::PlaySession::kPlay);  // COLLECT
   play->RunSeconds(2.5);
   ASSERT_EQ(play->Status(), GameStatus::Win);
-  ASSERT_TRUE(MessageShown());  // nothing took it down while the game stood
+  ASSERT_TRUE(MessageShown());                         // nothing took it down while the game stood
   play->player->Tap(testsupport::PlaySession::kPlay);  // PLAY
   play->RunSeconds(0.1);
   ASSERT_EQ(play->Status(), GameStatus::Running);
