@@ -37,6 +37,7 @@
 #include "game/walls/Wall.h"
 #include "game/walls/WallDrawingInputController.h"
 #include "game/walls/HammerRefillController.h"
+#include "game/walls/UIOutOfMovesMessageDismiss.h"
 #include "game/spawning/SpawnerInsectProfile.h"
 #include "game/spawning/SpawnerSequence.h"
 #include "game/spawning/SpawnerSequenceChunk.h"
@@ -105,6 +106,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<TargetReachDispatcher>("TargetReachDispatcher");
   types.RegisterComponent<UIHammerProgressionRenderer>("UIHammerProgressionRenderer");
   types.RegisterComponent<UIOutOfMovesMessage>("UIOutOfMovesMessage");
+  types.RegisterComponent<UIOutOfMovesMessageDismiss>("UIOutOfMovesMessageDismiss");
   types.RegisterComponent<LifeBorderTrigger>("LifeBorderTrigger");
   types.RegisterComponent<LifeController>("LifeController");
   types.RegisterComponent<UILifeStateRenderer>("UILifeStateRenderer");
