@@ -206,12 +206,12 @@ def ground_soil():
     s.add(rect(0, 0, 256, 256, fill="#E6E6E6"))
     for _ in range(16):
         x, y, r = rng.uniform(0, 256), rng.uniform(0, 256), rng.uniform(14, 34)
-        seed = rng.random()
+        seed = rng.randrange(1 << 30)
         wrapped(s, x, y, r * 1.3, lambda px, py, r=r, seed=seed: [
             blob(px, py, r, r * 0.7, random.Random(seed), fill="#D2D2D2", op=0.55)])
     for _ in range(10):
         x, y, r = rng.uniform(0, 256), rng.uniform(0, 256), rng.uniform(10, 24)
-        seed = rng.random()
+        seed = rng.randrange(1 << 30)
         wrapped(s, x, y, r * 1.3, lambda px, py, r=r, seed=seed: [
             blob(px, py, r, r * 0.6, random.Random(seed), fill="#F4F4F4", op=0.6)])
     for _ in range(5):
@@ -244,7 +244,7 @@ def ground_grass():
     s.add(rect(0, 0, 256, 256, fill="#E4E4E4"))
     for _ in range(18):
         x, y, r = rng.uniform(0, 256), rng.uniform(0, 256), rng.uniform(16, 36)
-        seed = rng.random()
+        seed = rng.randrange(1 << 30)
         wrapped(s, x, y, r * 1.3, lambda px, py, r=r, seed=seed: [
             blob(px, py, r, r * 0.75, random.Random(seed), fill="#D3D3D3", op=0.6)])
     for _ in range(40):
@@ -253,7 +253,7 @@ def ground_grass():
         count = rng.randint(4, 6)
         for i in range(count):
             a = math.radians(-90 + (i - (count - 1) / 2) * rng.uniform(14, 22))
-            ln = rng.uniform(9, 15)
+            ln = rng.uniform(11, 18)
             bend = rng.uniform(-3, 3)
             blades.append((a, ln, bend))
         light = rng.random() < 0.4
@@ -264,9 +264,9 @@ def ground_grass():
                 tx, ty = px + math.cos(a) * ln, py + math.sin(a) * ln
                 cx, cy = px + math.cos(a) * ln * 0.5 + bend, py + math.sin(a) * ln * 0.5
                 out.append(path("M%s,%s Q%s,%s %s,%s" % (n(px), n(py), n(cx), n(cy), n(tx), n(ty)),
-                                stroke="#A8A8A8", sw=3))
+                                stroke="#A8A8A8", sw=3.6))
                 out.append(path("M%s,%s Q%s,%s %s,%s" % (n(px), n(py), n(cx), n(cy), n(tx), n(ty)),
-                                stroke="#FAFAFA" if light else "#CCCCCC", sw=1.3))
+                                stroke="#FAFAFA" if light else "#CCCCCC", sw=1.6))
             return out
         wrapped(s, x, y, 18, tuft)
     for _ in range(9):
@@ -311,7 +311,7 @@ def ground_backdrop():
     s.add(rect(0, 0, 256, 256, fill="#6A4A33"))
     for _ in range(20):
         x, y, r = rng.uniform(0, 256), rng.uniform(0, 256), rng.uniform(14, 36)
-        seed = rng.random()
+        seed = rng.randrange(1 << 30)
         col = rng.choice(["#74523A", "#5E412C"])
         wrapped(s, x, y, r * 1.3, lambda px, py, r=r, seed=seed, col=col: [
             blob(px, py, r, r * 0.7, random.Random(seed), fill=col, op=0.8)])
@@ -662,13 +662,13 @@ def nest_border():
     """The life border in front of the nest: a see-through warning band
     with dashes and chevrons toward the nest; tiles along x (period 64 px)."""
     s = Svg(256, 128)
-    s.add(rect(0, 16, 256, 96, fill=s.lin(0, 16, 0, 112, [(0, RED, 0), (0.5, RED, 0.4), (1, RED, 0)])))
+    s.add(rect(0, 16, 256, 96, fill=s.lin(0, 16, 0, 112, [(0, RED, 0), (0.3, RED, 0.5), (0.5, RED, 0.7), (0.7, RED, 0.5), (1, RED, 0)])))
     for x in range(0, 256, 64):
         s.add(rect(x + 8, 58, 32, 12, 6, fill="#FFFFFF", op=0.85))
         s.add(poly([(x + 46, 48), (x + 56, 58), (x + 66, 48), (x + 66, 56), (x + 56, 66), (x + 46, 56)],
-                   fill="#FFFFFF", op=0.6))
-    s.add(rect(0, 30, 256, 3, fill="#FFFFFF", op=0.35))
-    s.add(rect(0, 95, 256, 3, fill="#FFFFFF", op=0.35))
+                   fill="#FFFFFF", op=0.85))
+    s.add(rect(0, 30, 256, 4, fill="#FFFFFF", op=0.5))
+    s.add(rect(0, 94, 256, 4, fill="#FFFFFF", op=0.5))
     return s
 
 
@@ -1151,8 +1151,13 @@ def manifest(rows):
            "  neutral greys or white, so the colour their renderer multiplies in (zone colour,",
            "  `_BaseColor`, particle colour) is the colour seen. All other images carry their",
            "  own colours and want a white tint.",
-           "- **Grounds** tile at 256 px; at 1080 px across 20 world units that is one tile",
-           "  per 4.7 units (UV = world position / 4.7).",
+           "- **Grounds** tile: one 256 px tile per 8 x 8 world units (UV = world position / 8),",
+           "  rasterised at 256 px for a 540 px wide window and at 512 px for 1080 px. Their",
+           "  patterns read best drawn opaque, or nearly so, over `ground_backdrop.svg`; at the",
+           "  worlds' sprite alpha of 0.35 the zone colour shows but the pattern fades.",
+           "- **Tiled slices**: where a file says the middle tiles, repeat the middle band",
+           "  along the object's length (about one band height per world unit of thickness);",
+           "  caps stay whole. Where it says stretches, a plain 3- or 9-slice stretch is right.",
            "- **Inline sprite atlas** (`<sprite index=N>` in rich text), in order: 0",
            "  `icon_wall.svg` (wall material, the price tags' currency), 1 `icon_life.svg`,",
            "  2 `icon_force.svg`, 3 `icon_coin.svg` (the coin). Rasterise them at the text's",
