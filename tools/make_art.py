@@ -482,16 +482,22 @@ def stump():
     """Kill stump from above: roots, bark ring and a cut top with rings."""
     s = Svg(128, 128)
     rng = random.Random(12)
-    s.add(ellipse(68, 70, 50, 48, fill="#000000", op=0.18))
-    # Roots: rounded, slightly bent arms reaching out of the bark.
-    roots = ((20, 52, 8), (95, 48, -7), (160, 53, 6), (232, 49, -8), (300, 52, 7))
-    for width, colour in ((17, OUT), (11, "#8A5A2E")):
-        for a_deg, ln, bend in roots:
-            a = math.radians(a_deg)
-            ux, uy = math.cos(a), math.sin(a)
-            mx, my = 64 + ux * ln * 0.6 - uy * bend, 64 + uy * ln * 0.6 + ux * bend
-            s.add(path("M64,64 Q%s,%s %s,%s" % (n(mx), n(my), n(64 + ux * ln), n(64 + uy * ln)),
-                       stroke=colour, sw=width))
+    s.add(ellipse(66, 68, 46, 44, fill="#000000", op=0.18))
+    # Roots: thick where they leave the trunk, tapering to a round end.
+    for a_deg, ln, tipw, bend in ((18, 54, 6, 5), (92, 48, 5, -4), (158, 55, 7, 4), (236, 50, 5, -5),
+                                  (298, 54, 6, 3)):
+        a = math.radians(a_deg)
+        ux, uy = math.cos(a), math.sin(a)
+        px, py = -uy, ux
+
+        def at(d, w):
+            return 64 + ux * d + px * (w + bend * d / ln), 64 + uy * d + py * (w + bend * d / ln)
+        b1, m1, t1 = at(26, 14), at(ln * 0.7, tipw + 3), at(ln, tipw)
+        t2, m2, b2 = at(ln, -tipw), at(ln * 0.7, -tipw - 3), at(26, -14)
+        d = "M%s,%s Q%s,%s %s,%s A%s,%s 0 0 0 %s,%s Q%s,%s %s,%sZ" % (
+            n(b1[0]), n(b1[1]), n(m1[0]), n(m1[1]), n(t1[0]), n(t1[1]), n(tipw), n(tipw), n(t2[0]), n(t2[1]),
+            n(m2[0]), n(m2[1]), n(b2[0]), n(b2[1]))
+        s.add(path(d, fill=s.lin(0, 10, 0, 120, [(0, "#A5703F"), (1, "#5E3A1E")]), stroke=OUT, sw=3))
     s.add(blob(64, 64, 40, 40, rng, 14, 0.05, fill=s.lin(0, 20, 0, 110, [(0, "#A5703F"), (1, "#5E3A1E")]),
                stroke=OUT, sw=3.5))
     wood_rings(s, 64, 62, 31, 30, rng)
