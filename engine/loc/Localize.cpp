@@ -9,7 +9,8 @@ namespace engine {
 
 void Localize::Apply() {
   auto* text = GetComponent<ui::Text>();
-  if (!text) throw InvalidOperationException("Localize on \"" + gameObject().name() + "\" needs a Text on its object");
+  if (!text)
+    throw InvalidOperationException("Localize on \"" + gameObject().name() + "\" needs a Text on its object");
   text->text = Localization::Current().GetTranslation(term);
 }
 

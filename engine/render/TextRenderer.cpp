@@ -22,7 +22,8 @@ namespace {
 /// system counts its users, so the render system's own use is not disturbed).
 TTF_Font* RasterFont() {
   static TTF_Font* font = [] {
-    if (TTF_Init() != 0) throw SystemException(std::string("cannot start the font system: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+      throw SystemException(std::string("cannot start the font system: ") + TTF_GetError());
     static const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                          "/usr/share/fonts/TTF/DejaVuSans.ttf"};
     for (const char* path : kFonts)
@@ -40,7 +41,8 @@ struct Rgba {
   /// Straight-alpha "over" of one colour with coverage `a` (0 to 1).
   void Blend(int x, int y, float r, float g, float b, float a) {
     if (x < 0 || y < 0 || x >= w || y >= h || a <= 0.f) return;
-    std::uint8_t* d = &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+    std::uint8_t* d =
+        &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
     float da = d[3] / 255.f, oa = a + da * (1 - a);
     auto mix = [&](std::uint8_t dc, float sc) {
       float v = (sc * a + dc / 255.f * da * (1 - a)) / oa;
@@ -61,7 +63,8 @@ void BlitGlyphs(Rgba& out, TTF_Font* font, const std::string& text, int x0, int 
   if (!rgba) throw SystemException(std::string("cannot convert a text image: ") + SDL_GetError());
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x) out.Blend(x0 + x, y0 + y, c.r, c.g, c.b, row[x * 4 + 3] / 255.f * c.a);
   }
   SDL_UnlockSurface(rgba);
@@ -76,7 +79,9 @@ void BlitSprite(Rgba& out, const Sprite& sprite, int x0, int y0, int side) {
     for (int x = 0; x < side; ++x) {
       int sx = std::min(sprite.width() - 1, x * sprite.width() / side);
       int sy = std::min(sprite.height() - 1, y * sprite.height() / side);
-      const std::uint8_t* s = &p[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(sprite.width()) + static_cast<std::size_t>(sx)) * 4];
+      const std::uint8_t* s = &p[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(sprite.width()) +
+                                  static_cast<std::size_t>(sx)) *
+                                 4];
       out.Blend(x0 + x, y0 + y, s[0] / 255.f, s[1] / 255.f, s[2] / 255.f, s[3] / 255.f);
     }
 }
@@ -124,8 +129,9 @@ std::shared_ptr<Sprite> Rasterise(const std::string& text, Color color, const ui
           if (const Sprite* s = atlas->sprites[static_cast<std::size_t>(p.run->spriteIndex)].get())
             BlitSprite(out, *s, x, y + (lineHeight - em) / 2, em);
       } else if (!p.run->text.empty()) {
-        Color c = p.run->color ? Color(p.run->color->r, p.run->color->g, p.run->color->b, p.run->color->a * color.a)
-                               : color;
+        Color c = p.run->color
+                      ? Color(p.run->color->r, p.run->color->g, p.run->color->b, p.run->color->a * color.a)
+                      : color;
         BlitGlyphs(out, font, p.run->text, x, y, c);
       }
       x += p.width;

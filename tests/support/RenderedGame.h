@@ -59,13 +59,15 @@ void ForEachChangedPixel(const engine::Sprite& a, const engine::Sprite& b, int t
   const int w = a.width(), h = a.height();
   for (int row = 0; row < h; ++row)
     for (int x = 0; x < w; ++x) {
-      std::size_t i = (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+      std::size_t i =
+          (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
       int diff = 0;
       for (int c = 0; c < 3; ++c) {
         int d = static_cast<int>(a.pixels()[i + c]) - static_cast<int>(b.pixels()[i + c]);
         diff = std::max(diff, d < 0 ? -d : d);
       }
-      if (diff > threshold) visit(engine::Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(h - 1 - row) + 0.5f));
+      if (diff > threshold)
+        visit(engine::Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(h - 1 - row) + 0.5f));
     }
 }
 

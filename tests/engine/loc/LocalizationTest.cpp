@@ -1,15 +1,15 @@
-#include "engine/loc/Localization.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "engine/Exceptions.h"
+#include "engine/loc/Localization.h"
 #include "engine/loc/Localize.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "support/EngineFixture.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 using engine::Localization;
@@ -25,26 +25,6 @@ const nlohmann::json kTable = nlohmann::json::parse(R"({
   }
 })");
 
-/// Sets (or, with nullopt, unsets) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(Localization, TheMessagesLocaleFollowsPosixPrecedence) {
   struct Case {
     const char *lcAll, *lcMessages, *lang, *expected;
@@ -58,7 +38,8 @@ TEST(Localization, TheMessagesLocaleFollowsPosixPrecedence) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Localization::MessagesLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
-        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+        << (c.lang ? c.lang : "-");
 }
 
 TEST(Localization, ALocaleNamesItsLanguageOrFallsBackToTheDefault) {
@@ -67,9 +48,10 @@ TEST(Localization, ALocaleNamesItsLanguageOrFallsBackToTheDefault) {
   struct Case {
     const char *locale, *language;
   } cases[] = {
-      {"de_DE.UTF-8", "de"}, {"de", "de"},           {"de_AT@euro", "de"},   {"pt_BR.UTF-8", "pt_BR"},
-      {"pt_PT", "pt"},       {"en_US.UTF-8", "en"},  {"fr_FR.UTF-8", "en"},  {"C", "en"},
-      {"POSIX", "en"},       {"C.UTF-8", "en"},      {"", "en"},
+      {"de_DE.UTF-8", "de"},    {"de", "de"},    {"de_AT@euro", "de"},
+      {"pt_BR.UTF-8", "pt_BR"}, {"pt_PT", "pt"}, {"en_US.UTF-8", "en"},
+      {"fr_FR.UTF-8", "en"},    {"C", "en"},     {"POSIX", "en"},
+      {"C.UTF-8", "en"},        {"", "en"},
   };
   for (const Case& c : cases) EXPECT_EQ(loc.LanguageOfLocale(c.locale), c.language) << c.locale;
 }
@@ -109,14 +91,16 @@ class LocalizationTableTest : public testsupport::EngineFixture {
 };
 
 TEST_F(LocalizationTableTest, TheProgramTableTakesTheLanguageOfLang) {
-  ScopedEnv all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt), lang("LANG", "de_DE.UTF-8");
+  testsupport::ScopedEnv all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt),
+      lang("LANG", "de_DE.UTF-8");
   Localization::Reset();
   EXPECT_EQ(Localization::Current().language(), "de");
   EXPECT_EQ(Localization::Current().GetTranslation("play"), "SPIELEN");
 }
 
 TEST_F(LocalizationTableTest, LcAllOutranksLangAndAnUnknownLocaleGivesTheDefault) {
-  ScopedEnv all("LC_ALL", "fr_FR.UTF-8"), messages("LC_MESSAGES", std::nullopt), lang("LANG", "de_DE.UTF-8");
+  testsupport::ScopedEnv all("LC_ALL", "fr_FR.UTF-8"), messages("LC_MESSAGES", std::nullopt),
+      lang("LANG", "de_DE.UTF-8");
   Localization::Reset();
   EXPECT_EQ(Localization::Current().language(), "en");
 }

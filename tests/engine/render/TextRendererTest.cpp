@@ -1,10 +1,9 @@
-#include "engine/render/TextRenderer.h"
-
 #include <algorithm>
 #include <memory>
 
 #include "RenderFixture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/SpriteAtlas.h"
 
 using namespace engine;
@@ -38,7 +37,7 @@ class TextRendererTest : public rendertest::RenderFixture {
   /// Renders the frame through the camera and boxes the matching pixels.
   template <class Match>
   Box Find(Match match) const {
-      PixelImage image = target->RenderCamera(*camera, target->width(), target->height(), kBackground);
+    PixelImage image = target->RenderCamera(*camera, target->width(), target->height(), kBackground);
     Box b;
     for (int y = 0; y < image.height; ++y)
       for (int x = 0; x < image.width; ++x) {
@@ -86,7 +85,8 @@ TEST_F(TextRendererTest, FartherTextIsSmallerAndALongerTextWider) {
   label.transform().setPosition({0, 0, 0});
   label.text = "8888";
   Box longer = Find(Reddish);
-  float ratio = static_cast<float>(longer.maxX - longer.minX) / static_cast<float>(nearBox.maxX - nearBox.minX);
+  float ratio =
+      static_cast<float>(longer.maxX - longer.minX) / static_cast<float>(nearBox.maxX - nearBox.minX);
   EXPECT_GT(ratio, 1.9f);
   EXPECT_LT(ratio, 2.2f);
 }

@@ -21,7 +21,8 @@ class PanelTextScaleTest : public ::testing::Test {
  protected:
   engine::Transform& MainBody() {
     for (engine::GameObject* go : run.game->scene->AllObjectsInHierarchyOrder())
-      if (go->name() == "Body" && go->transform().parent() && go->transform().parent()->gameObject().name() == "MainPanel")
+      if (go->name() == "Body" && go->transform().parent() &&
+          go->transform().parent()->gameObject().name() == "MainPanel")
         return go->transform();
     throw std::runtime_error("no MainPanel/Body in the scene");
   }
@@ -72,7 +73,8 @@ TEST_F(PanelTextScaleTest, MainPanelTextsShrinkInsideTheirBoxesWhileItHides) {
 
   // Play: the Main panel scales down to nothing.
   run.player->Tap(testsupport::PlaySession::kPlay);
-  for (int f = 0; f < 120 && !(body.localScale().x < 0.6f && body.localScale().x > 0.2f); ++f) run.game->rt->RunFrame();
+  for (int f = 0; f < 120 && !(body.localScale().x < 0.6f && body.localScale().x > 0.2f); ++f)
+    run.game->rt->RunFrame();
   float scale = body.localScale().x;
   ASSERT_LT(scale, 0.6f);
   ASSERT_GT(scale, 0.2f);

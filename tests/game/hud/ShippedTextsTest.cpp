@@ -1,16 +1,16 @@
 // The shipped texts: the terms table is complete in every language, the
 // scenes' labels come from terms, and the game speaks the locale's language.
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
 #include "engine/loc/Localization.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/LocalizationTerms.h"
 #include "support/GameScene.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -31,7 +32,8 @@ nlohmann::json ReadJson(const fs::path& file) {
 }
 
 const nlohmann::json& Table() {
-  static const nlohmann::json table = ReadJson(fs::path(build_settings::kAssetsDir) / "localization" / "terms.json");
+  static const nlohmann::json table =
+      ReadJson(fs::path(build_settings::kAssetsDir) / "localization" / "terms.json");
   return table;
 }
 
@@ -46,15 +48,15 @@ TEST(ShippedTexts, EveryTermHasATextInEveryLanguage) {
       EXPECT_FALSE(it->at(language).get<std::string>().empty()) << it.key() << " / " << language;
     }
   namespace G = Quenvar::Game;
-  for (const char* term : {G::LocalizationTermNames::spriteSpeed, G::LocalizationTermNames::spriteCoin,
-                           G::LocalizationTermNames::Level, G::LocalizationTermNames::unlock,
-                           G::LocalizationTermNames::max, G::LocalizationTermNames::tuto_upgrade_hammer,
-                           G::LocalizationTermNames::tuto_upgrade_force, G::LocalizationTermNames::tuto_unlock,
-                           G::LocalizationTermNames::tuto_obstacle, G::LocalizationTermNames::tuto_goal,
-                           G::LocalizationTermNames::tuto_draw, G::LocalizationTermNames::tuto_area_x2,
-                           G::LocalizationTermNames::tuto_hammer_empty, G::LocalizationTermNames::tuto_continue,
-                           G::LocalizationTermNames::tuto_continue_upgrading,
-                           G::LocalizationTermNames::tuto_unlock_on_map})
+  for (const char* term :
+       {G::LocalizationTermNames::spriteSpeed, G::LocalizationTermNames::spriteCoin,
+        G::LocalizationTermNames::Level, G::LocalizationTermNames::unlock, G::LocalizationTermNames::max,
+        G::LocalizationTermNames::tuto_upgrade_hammer, G::LocalizationTermNames::tuto_upgrade_force,
+        G::LocalizationTermNames::tuto_unlock, G::LocalizationTermNames::tuto_obstacle,
+        G::LocalizationTermNames::tuto_goal, G::LocalizationTermNames::tuto_draw,
+        G::LocalizationTermNames::tuto_area_x2, G::LocalizationTermNames::tuto_hammer_empty,
+        G::LocalizationTermNames::tuto_continue, G::LocalizationTermNames::tuto_continue_upgrading,
+        G::LocalizationTermNames::tuto_unlock_on_map})
     EXPECT_TRUE(table.at("terms").contains(term)) << term;
 }
 
@@ -87,7 +89,8 @@ void CheckObjects(const nlohmann::json& objects, const std::string& where, std::
         if (type == "Localize") localized.push_back(comp.value("term", ""));
       }
     for (const std::string& term : localized) {
-      if (!Table().at("terms").contains(term)) faults.push_back(at + ": term \"" + term + "\" is not in the table");
+      if (!Table().at("terms").contains(term))
+        faults.push_back(at + ": term \"" + term + "\" is not in the table");
       if (!hasText) faults.push_back(at + ": Localize without a Text");
     }
     if (o.contains("children")) CheckObjects(o["children"], at + "/children", faults);
@@ -110,28 +113,9 @@ TEST(ShippedTexts, EveryLabelOfTheScenesAndTemplatesComesFromATerm) {
   for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
-/// Sets (or unsets) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(ShippedTexts, WithAGermanLangTheSceneShowsItsLabelsInGerman) {
-  ScopedEnv all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt), lang("LANG", "de_DE.UTF-8");
+  testsupport::ScopedEnv all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt),
+      lang("LANG", "de_DE.UTF-8");
   testsupport::TempDir data;
   testsupport::GameScene game(data.str());
   game.rt->RunFrames(2);
@@ -140,7 +124,8 @@ TEST(ShippedTexts, WithAGermanLangTheSceneShowsItsLabelsInGerman) {
     auto* localize = go->GetComponent<engine::Localize>();
     if (!localize || !go->activeInHierarchy()) continue;
     const nlohmann::json& texts = Table().at("terms").at(localize->term);
-    EXPECT_EQ(go->GetComponent<engine::ui::Text>()->text, texts.at("de").get<std::string>()) << localize->term;
+    EXPECT_EQ(go->GetComponent<engine::ui::Text>()->text, texts.at("de").get<std::string>())
+        << localize->term;
     ++shown;
     if (texts.at("de") != texts.at("en")) ++german;
   }

@@ -28,7 +28,9 @@ TEST(PriceTagText, TheShownTagReadsItsPriceWhereItStands) {
   for (engine::GameObject* go : run.game->scene->AllObjectsInHierarchyOrder())
     if (auto* u = go->GetComponent<Quenvar::Game::UnlockableObject>()) rock = u;
   auto& bus = run.game->Get<Quenvar::SDK::ISignal>();
-  auto kills = [&] { return bus.GetDispatcher<Quenvar::Game::LevelProgressionMessage>().Value().Progression.Current; };
+  auto kills = [&] {
+    return bus.GetDispatcher<Quenvar::Game::LevelProgressionMessage>().Value().Progression.Current;
+  };
   for (int f = 0; f < 60 * 60 && (!rock || !rock->spriteInfo->gameObject().activeInHierarchy()); ++f) {
     rt.RunFrame();
     if (!rock)
@@ -52,7 +54,8 @@ TEST(PriceTagText, TheShownTagReadsItsPriceWhereItStands) {
   engine::Vector2 lo(1e9f), hi(-1e9f);
   for (float sx : {-0.5f, 0.5f})
     for (float sy : {-0.5f, 0.5f}) {
-      engine::Vector3 s = cam.WorldToScreenPoint(text.transform().TransformPoint({sx * size.x, sy * size.y, 0}));
+      engine::Vector3 s =
+          cam.WorldToScreenPoint(text.transform().TransformPoint({sx * size.x, sy * size.y, 0}));
       lo = glm::min(lo, engine::Vector2(s.x, s.y));
       hi = glm::max(hi, engine::Vector2(s.x, s.y));
     }
