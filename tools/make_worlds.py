@@ -20,6 +20,7 @@ ROCK = "#5A5F66"
 FENCE = "#8A7A5C"
 HOLE = "#0B0F0C"
 TAG = "#F2A531"
+TAG_TEXT = "#2B1D0E"
 NEST = "#7A3B2E"
 ZONE_TYPES = {"Regular": 0, "Double": 2, "Triple": 3}
 
@@ -82,7 +83,8 @@ def world(design):
                 {"name": "PriceTag", "layer": "Touchable", "position": [0, 0, -0.5], "components": [
                     {"type": "BoxCollider", "size": [w, h, 1]},
                     {"type": "SpriteRenderer", "size": [w, h], "color": TAG, "sortingOrder": 3},
-                    {"type": "Text", "raycastTarget": False},
+                    {"type": "TextRenderer", "fontSize": round(min(h * 0.5, w * 0.25), 2), "color": TAG_TEXT,
+                     "spriteAtlas": "ui/currencyIcons.json", "sortingOrder": 4},
                     {"type": "UnlockableSpriteInfo", "text": path + "/PriceTag", "spriteIndex": 0},
                     {"type": "TouchableHandler", "onTouch": [
                         {"object": path, "component": "UnlockableObject", "method": "TryToBuy"}]}]},

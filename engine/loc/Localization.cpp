@@ -1,6 +1,7 @@
 #include "engine/loc/Localization.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/assets/AssetDatabase.h"
@@ -22,6 +23,7 @@ Localization& Localization::Current() {
     auto loc = std::make_unique<Localization>();
     Runtime& rt = Runtime::Current();
     loc->Load(kFile, rt.assets().ReadJson(kFile));
+    loc->UseProcessLocale();
     inst = std::move(loc);
   }
   return *inst;
@@ -66,8 +68,31 @@ void Localization::Load(const std::string& file, const nlohmann::json& table) {
 std::string Localization::GetTranslation(const std::string& term) {
   auto it = terms_.find(term);
   if (it == terms_.end()) return term;
-  auto t = it->second.find(language_);
-  return t == it->second.end() ? term : t->second;
+  if (auto t = it->second.find(language_); t != it->second.end()) return t->second;
+  if (auto t = it->second.find(defaultLanguage()); t != it->second.end()) return t->second;
+  return term;
+}
+
+std::string Localization::MessagesLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+  for (const char* v : {lcAll, lcMessages, lang})
+    if (v && *v) return v;
+  return {};
+}
+
+std::string Localization::LanguageOfLocale(const std::string& locale) const {
+  // language[_TERRITORY][.codeset][@modifier]
+  std::string name = locale.substr(0, locale.find_first_of(".@"));
+  auto listed = [&](const std::string& code) {
+    return !code.empty() && std::find(languages_.begin(), languages_.end(), code) != languages_.end();
+  };
+  if (name == "C" || name == "POSIX") return defaultLanguage();
+  if (listed(name)) return name;
+  std::string language = name.substr(0, name.find('_'));
+  return listed(language) ? language : defaultLanguage();
+}
+
+void Localization::UseProcessLocale() {
+  language_ = LanguageOfLocale(MessagesLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
 }
 
 void Localization::SetLanguage(const std::string& code) {

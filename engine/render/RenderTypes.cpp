@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/RenderPipelineSettings.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<MeshFilter>("MeshFilter");
   types.RegisterComponent<MeshRenderer>("MeshRenderer");
   types.RegisterComponent<SpriteRenderer>("SpriteRenderer");
+  types.RegisterComponent<TextRenderer>("TextRenderer");
   types.RegisterComponent<LineRenderer>("LineRenderer");
   types.RegisterComponent<TweenPlayer>("TweenPlayer");
   types.RegisterComponent<Animator>("Animator");

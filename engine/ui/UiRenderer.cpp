@@ -1,5 +1,8 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Canvas2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
@@ -86,8 +89,16 @@ void UiRenderer::Draw(Canvas2D& out) {
     color.a *= alpha;
     if (color.a <= 0.f) continue;
     Rect r = ToScreen(rt->worldRect(), canvas->scaleFactor());
-    if (auto* image = dynamic_cast<Image*>(g)) DrawImage(out, *image, r, color);
-    else if (auto* text = dynamic_cast<Text*>(g)) DrawText(out, *text, r, color, canvas->scaleFactor());
+    if (auto* image = dynamic_cast<Image*>(g)) {
+      DrawImage(out, *image, r, color);
+    } else if (auto* text = dynamic_cast<Text*>(g)) {
+      // Glyphs scale with their element as its rectangle does (a panel
+      // growing or shrinking in a transition), by the smaller axis so the
+      // text never outgrows a box squeezed on one side.
+      Vector3 s = rt->lossyScale();
+      float scale = canvas->scaleFactor() * std::min(std::fabs(s.x), std::fabs(s.y));
+      if (text->fontSize * scale >= 1.f) DrawText(out, *text, r, color, scale);
+    }
   }
 }
 

@@ -13,7 +13,9 @@ class Text;
 
 /// Draws every active canvas over the scene, back to front in hierarchy
 /// order: images (sprite or colour, fill amount) and rich texts, faded by
-/// their canvas groups.
+/// their canvas groups. Texts are sized by the canvas factor times their
+/// element's own scale, so they shrink and grow with their boxes; a text
+/// smaller than a pixel is not drawn.
 class UiRenderer {
  public:
   explicit UiRenderer(RenderSystem& renderSystem);

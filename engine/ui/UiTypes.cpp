@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/loc/Localization.h"
+#include "engine/loc/Localize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +18,7 @@ void RegisterUiTypes(TypeRegistry& types) {
   types.RegisterAsset<SpriteAtlas>("SpriteAtlas");
   types.RegisterComponent<Canvas>("Canvas");
   types.RegisterComponent<LocalizeTerms>("LocalizeTerms");
+  types.RegisterComponent<Localize>("Localize");
   types.RegisterComponent<CanvasGroup>("CanvasGroup");
   types.RegisterComponent<Image>("Image");
   types.RegisterComponent<Text>("Text");

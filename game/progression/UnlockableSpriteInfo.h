@@ -4,16 +4,16 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextRenderer.h"
 
 namespace Quenvar::Game {
 
-/// The price tag of a buyable map object: a rich text with the currency's
-/// inline sprite before the price.
+/// The price tag of a buyable map object: a rich text on the map with the
+/// currency's inline sprite before the price.
 class UnlockableSpriteInfo : public engine::Component {
  public:
-  /// The tag's rich text.
-  engine::Handle<engine::ui::Text> text;
+  /// The tag's rich text, drawn in the world.
+  engine::Handle<engine::TextRenderer> text;
   /// The currency icon's inline sprite in the text's atlas.
   std::int32_t spriteIndex = 0;
 

@@ -11,7 +11,7 @@
 #include "core/storage/MemoryDocumentDB.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextRenderer.h"
 #include "game/bootstrap/GameTypes.h"
 #include "game/progression/LevelProgressionMessage.h"
 #include "game/progression/UnlockableObject.h"
@@ -37,7 +37,7 @@ nlohmann::json Buyable(int threshold, int price, int spriteIndex = 0) {
           {"children",
            {{{"name", "Tag"},
              {"components",
-              {{{"type", "Text"}},
+              {{{"type", "TextRenderer"}},
                {{"type", "UnlockableSpriteInfo"}, {"text", "Buy/Tag"}, {"spriteIndex", spriteIndex}}}}},
             {{"name", "Content"}, {"components", nlohmann::json::array()}}}}};
 }
@@ -79,7 +79,7 @@ TEST_F(UnlockableObjectTest, CreationHidesTagAndContentAndWritesThePriceOnTheTag
   Make(3, 12, 1);
   EXPECT_FALSE(TagShown());
   EXPECT_FALSE(ContentShown());
-  EXPECT_EQ(root->transform().Find("Tag")->gameObject().GetComponent<engine::ui::Text>()->text,
+  EXPECT_EQ(root->transform().Find("Tag")->gameObject().GetComponent<engine::TextRenderer>()->text,
             "<sprite index=1> 12");
 }
 
