@@ -33,7 +33,7 @@ std::shared_ptr<Sprite> NineColours() {
     for (int x = 0; x < 64; ++x) {
       bool left = x < 16, right = x >= 48, top = row < 16, bottom = row >= 48;
       Color c = (left || right) && (top || bottom) ? kCorner[(top ? 2 : 0) + (right ? 1 : 0)]
-                : left || right || top || bottom  ? kEdge
+                : left || right || top || bottom   ? kEdge
                                                    : kMiddle;
       std::uint8_t* p = &px[(static_cast<std::size_t>(row) * 64 + static_cast<std::size_t>(x)) * 4];
       p[0] = static_cast<std::uint8_t>(c.r * 255);
@@ -147,21 +147,25 @@ TEST_F(UiRendererTest, InlineSpriteShowsInItsTextWhereTheMarkupStands) {
 TEST_F(UiRendererTest, SpriteFilesThatCannotBeUsedStopTheLoadNamingFileAndReason) {
   assetsDir.Write("art/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='0'></svg>");
   assetsDir.Write("art/text.svg", "not an image at all");
-  assetsDir.Write("art/ok.svg",
-                  "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='16'><rect width='32' height='16' "
-                  "fill='#FF0000'/></svg>");
+  assetsDir.Write(
+      "art/ok.svg",
+      "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='16'><rect width='32' height='16' "
+      "fill='#FF0000'/></svg>");
   assetsDir.Write("sprites/broken.json", R"({"type": "Sprite", "texture": "art/broken.svg"})");
   assetsDir.Write("sprites/text.json", R"({"type": "Sprite", "texture": "art/text.svg"})");
-  assetsDir.Write("sprites/wide.json", R"({"type": "Sprite", "texture": "art/ok.svg", "border": [20, 0, 20, 0]})");
-  assetsDir.Write("sprites/negative.json", R"({"type": "Sprite", "texture": "art/ok.svg", "border": [-1, 0, 0, 0]})");
+  assetsDir.Write("sprites/wide.json",
+                  R"({"type": "Sprite", "texture": "art/ok.svg", "border": [20, 0, 20, 0]})");
+  assetsDir.Write("sprites/negative.json",
+                  R"({"type": "Sprite", "texture": "art/ok.svg", "border": [-1, 0, 0, 0]})");
   struct Case {
     const char* file;
     const char* named;
     const char* pointer;
   };
-  for (const Case& c : {Case{"sprites/broken.json", "art/broken.svg", ""}, Case{"sprites/text.json", "art/text.svg", ""},
-                        Case{"sprites/wide.json", "sprites/wide.json", "/border"},
-                        Case{"sprites/negative.json", "sprites/negative.json", "/border"}}) {
+  for (const Case& c :
+       {Case{"sprites/broken.json", "art/broken.svg", ""}, Case{"sprites/text.json", "art/text.svg", ""},
+        Case{"sprites/wide.json", "sprites/wide.json", "/border"},
+        Case{"sprites/negative.json", "sprites/negative.json", "/border"}}) {
     try {
       runtime().assets().Load<Sprite>(c.file);
       ADD_FAILURE() << c.file << " loaded";
@@ -171,7 +175,8 @@ TEST_F(UiRendererTest, SpriteFilesThatCannotBeUsedStopTheLoadNamingFileAndReason
       EXPECT_FALSE(e.reason().empty());
     }
   }
-  assetsDir.Write("sprites/ok.json", R"({"type": "Sprite", "texture": "art/ok.svg", "border": [8, 2, 6, 4]})");
+  assetsDir.Write("sprites/ok.json",
+                  R"({"type": "Sprite", "texture": "art/ok.svg", "border": [8, 2, 6, 4]})");
   auto ok = runtime().assets().Load<Sprite>("sprites/ok.json");
   EXPECT_EQ(ok->width(), 32);  // rasterised at the size the file gives
   EXPECT_EQ(ok->height(), 16);
