@@ -114,7 +114,8 @@ struct RenderSystem::Impl final : Canvas2D {
     const float iw = 1.f / static_cast<float>(sprite.width()), ih = 1.f / static_cast<float>(sprite.height());
     const float left = rect.min.x, right = rect.max.x;
     const float top = static_cast<float>(h) - rect.max.y, bottom = static_cast<float>(h) - rect.min.y;
-    const float u0 = source.min.x * iw, u1 = source.max.x * iw, v0 = source.min.y * ih, v1 = source.max.y * ih;
+    const float u0 = source.min.x * iw, u1 = source.max.x * iw, v0 = source.min.y * ih,
+                v1 = source.max.y * ih;
     const SDL_Vertex quad[4] = {{{left, top}, c, {u0, v0}},
                                 {{right, top}, c, {u1, v0}},
                                 {{right, bottom}, c, {u1, v1}},

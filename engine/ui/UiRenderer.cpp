@@ -20,8 +20,8 @@ Rect ToScreen(const Rect& r, float scale) { return {r.min * scale, r.max * scale
 
 /// Draws the part of `source` (sprite pixels, y down) mapped onto `dest`
 /// that lies inside `clip`.
-void DrawClipped(Canvas2D& out, const Sprite& sprite, const Rect& unrounded, const Rect& source, const Rect& clip,
-                 Color color) {
+void DrawClipped(Canvas2D& out, const Sprite& sprite, const Rect& unrounded, const Rect& source,
+                 const Rect& clip, Color color) {
   // Whole pixels, so neighbouring patches share their edges without a seam.
   const Rect dest{glm::round(unrounded.min), glm::round(unrounded.max)};
   Rect d{glm::max(dest.min, glm::round(clip.min)), glm::min(dest.max, glm::round(clip.max))};
@@ -35,7 +35,8 @@ void DrawClipped(Canvas2D& out, const Sprite& sprite, const Rect& unrounded, con
 
 /// Nine patches: corners at the border's size times `unit` (pixels per
 /// sprite pixel), edges and middle stretched.
-void DrawSliced(Canvas2D& out, const Sprite& sprite, const Rect& r, float unit, const Rect& clip, Color color) {
+void DrawSliced(Canvas2D& out, const Sprite& sprite, const Rect& r, float unit, const Rect& clip,
+                Color color) {
   const Vector4 b = sprite.border();
   const Vector2 size = r.size();
   float left = b.x * unit, bottom = b.y * unit, right = b.z * unit, top = b.w * unit;
@@ -72,7 +73,8 @@ void DrawTiled(Canvas2D& out, const Sprite& sprite, const Rect& r, float unit, C
   if (tile.x < 1.f || tile.y < 1.f) return;
   const Rect source{{0, 0}, {static_cast<float>(sprite.width()), static_cast<float>(sprite.height())}};
   for (float y = r.min.y; y < r.max.y; y += tile.y)
-    for (float x = r.min.x; x < r.max.x; x += tile.x) DrawClipped(out, sprite, {{x, y}, Vector2{x, y} + tile}, source, r, color);
+    for (float x = r.min.x; x < r.max.x; x += tile.x)
+      DrawClipped(out, sprite, {{x, y}, Vector2{x, y} + tile}, source, r, color);
 }
 
 bool HasBorder(const Sprite& s) {
@@ -90,15 +92,23 @@ void DrawImage(Canvas2D& out, const Image& image, const Rect& r, Color color, fl
     if (f <= 0.f) return;
     if (image.fillMethod == Image::FillMethod::Vertical) area.max.y = area.min.y + (area.max.y - area.min.y) * f;
     else area.max.x = area.min.x + (area.max.x - area.min.x) * f;
-    if (!s) out.FillRect(area, color);
-    else if (HasBorder(*s)) DrawSliced(out, *s, r, unit, area, color);
-    else DrawClipped(out, *s, r, {{0, 0}, {static_cast<float>(s->width()), static_cast<float>(s->height())}}, area, color);
+    if (!s)
+      out.FillRect(area, color);
+    else if (HasBorder(*s))
+      DrawSliced(out, *s, r, unit, area, color);
+    else
+      DrawClipped(out, *s, r, {{0, 0}, {static_cast<float>(s->width()), static_cast<float>(s->height())}},
+                  area, color);
     return;
   }
-  if (!s) out.FillRect(r, color);
-  else if (image.type == Image::Type::Sliced && HasBorder(*s)) DrawSliced(out, *s, r, unit, r, color);
-  else if (image.type == Image::Type::Tiled) DrawTiled(out, *s, r, unit, color);
-  else out.DrawSprite(r, *s, color);
+  if (!s)
+    out.FillRect(r, color);
+  else if (image.type == Image::Type::Sliced && HasBorder(*s))
+    DrawSliced(out, *s, r, unit, r, color);
+  else if (image.type == Image::Type::Tiled)
+    DrawTiled(out, *s, r, unit, color);
+  else
+    out.DrawSprite(r, *s, color);
 }
 
 void DrawText(Canvas2D& out, const Text& text, const Rect& r, Color color, float scale) {
