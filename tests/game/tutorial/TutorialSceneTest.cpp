@@ -21,7 +21,7 @@ TEST(TutorialScene, TheCompositionRootBindsTheSceneArrowAndOneRegistry) {
   Quenvar::Game::RegisterGameTypes(rt.types());
   engine::Scene& scene = rt.LoadSceneNow(1);
   auto& arrow = scene.container().Resolve<Quenvar::Game::TutorialArrow>();
-  EXPECT_EQ(&arrow.gameObject(), scene.Find("Canvas/TutorialArrow"));
+  EXPECT_EQ(&arrow.gameObject(), scene.Find("Canvas/Tutorial/TutorialArrow"));
   EXPECT_FALSE(arrow.gameObject().activeSelf());  // hidden from its injection on
   auto& registry = scene.container().Resolve<Quenvar::Game::TutorialTransformContainer>();
   EXPECT_EQ(&registry, &scene.container().Resolve<Quenvar::Game::TutorialTransformContainer>());
