@@ -73,11 +73,15 @@ def world(design):
             ],
         }
         if zone == "Double" and not announced:
-            # Shown with the Battle panel, so it announces each time a level of this world is played.
+            # Announces a second after each Battle panel shows, once the level runs: the status
+            # controller sets the game-time scale as the level starts, after showing the panel.
+            announcer = "%s/Ground/%s/TutorialAnnouncer" % (root_name, name)
             ground["children"] = [{"name": "TutorialAnnouncer", "components": [
                 {"type": "UIPanelNameContainer", "panelNames": [BATTLE_PANEL]},
                 {"type": "UIPanelVisibility"},
-                {"type": "TutorialEventDispatcher", "eventName": SHOW_YELLOW_AREA}]}]
+                {"type": "UIDelayVisibility", "target": announcer + "/Announce", "delaySec": 1}],
+                "children": [{"name": "Announce", "active": False, "components": [
+                    {"type": "TutorialEventDispatcher", "eventName": SHOW_YELLOW_AREA}]}]}]
             announced = True
         grounds.append(ground)
     children.append({"name": "Ground", "children": grounds})
