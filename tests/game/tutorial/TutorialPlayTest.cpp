@@ -1,11 +1,11 @@
 // The tutorial in the real game scene, played through the input path by a new
 // player: every continue button, stroke, upgrade and purchase is a mouse event.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/common/QvTime.h"
 #include "core/economy/IWallet.h"
@@ -161,7 +161,9 @@ TEST_F(TutorialPlay, ANewPlayerIsCoachedThroughTheSevenStepsToTheEnd) {
   DrawWell();
   ASSERT_TRUE(RunUntil([&] { return play->Kills() >= 5; }, 60));
   play->player->think = [](testsupport::Player& p) {
-    p.Stroke({{-9, -12.5f, 0}, {-5, -12.5f, 0}, {-1, -12.5f, 0}, {3, -12.5f, 0}, {7, -12.5f, 0}, {9, -12.5f, 0}}, 2);
+    p.Stroke(
+        {{-9, -12.5f, 0}, {-5, -12.5f, 0}, {-1, -12.5f, 0}, {3, -12.5f, 0}, {7, -12.5f, 0}, {9, -12.5f, 0}},
+        2);
     p.Wait(10);
   };
   ASSERT_TRUE(RunUntil([&] { return Message().message == LocalizationTerms::tuto_hammer_empty(); }, 20));
