@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "FinishedTutorial.h"
 #include "core/signal/ISignal.h"
 #include "engine/assets/Template.h"
 #include "engine/inject/Container.h"
@@ -113,6 +114,7 @@ class BusyScene {
     fs::copy(build_settings::kAssetsDir, assets, fs::copy_options::recursive);
     fs::copy(ANTWALL_BENCH_STRESS_DIR, assets,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    bench::StoreFinishedTutorial(root_ / "data");
     engine::Application::setPersistentDataPath((root_ / "data").string());
 
     // As the runner: game types, navigation, 2D physics, then the 3D queries.

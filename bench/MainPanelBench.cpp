@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "BuildSettings.h"
+#include "FinishedTutorial.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
@@ -15,6 +16,7 @@ namespace {
 void BM_MainPanelFrame(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "antwall-bench-main-panel";
   std::filesystem::create_directories(dir);
+  bench::StoreFinishedTutorial(dir);
   engine::Application::setPersistentDataPath(dir.string());
   engine::Runtime::Options o;
   o.assetsRoot = build_settings::kAssetsDir;

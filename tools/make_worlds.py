@@ -22,7 +22,12 @@ HOLE = "#0B0F0C"
 TAG = "#F2A531"
 TAG_TEXT = "#2B1D0E"
 NEST = "#7A3B2E"
+HIGHLIGHT = "#FFE066"
 ZONE_TYPES = {"Regular": 0, "Double": 2, "Triple": 3}
+# Tutorial announcements (TutorialEventName) and the registered goal highlight (TutorialId).
+SHOW_ELEMENT_TO_UNLOCK, ELEMENT_TO_UNLOCK_UNLOCKED, SHOW_YELLOW_AREA = 1, 2, 3
+IRIS_FOOD = 3
+BATTLE_PANEL = 20
 
 
 def box_obstacle(name, layer, pos, size, rotation, kind, color, sorting=2):
@@ -39,16 +44,25 @@ def box_obstacle(name, layer, pos, size, rotation, kind, color, sorting=2):
     return o
 
 
+def frame(w, h, t, color, sorting):
+    """Four bars around a w × h box, for a highlight on the ground."""
+    return [{"name": name, "position": [x, y, 0], "components": [
+                {"type": "SpriteRenderer", "size": [bw, bh], "color": color, "sortingOrder": sorting}]}
+            for name, x, y, bw, bh in (("Top", 0, (h + t) / 2, w + 2 * t, t), ("Bottom", 0, -(h + t) / 2, w + 2 * t, t),
+                                       ("Left", -(w + t) / 2, 0, t, h), ("Right", (w + t) / 2, 0, t, h))]
+
+
 def world(design):
     root_name = "World%02d" % design["id"]
     children = []
 
     grounds = []
     counts = {}
+    announced = False
     for zone, cx, cy, w, h in design["zones"]:
         counts[zone] = counts.get(zone, 0) + 1
         name = zone if counts[zone] == 1 else "%s%d" % (zone, counts[zone])
-        grounds.append({
+        ground = {
             "name": name,
             "layer": "RaycastGround",
             "position": [cx, cy, 0],
@@ -58,7 +72,19 @@ def world(design):
                 {"type": "DrawingZone", "zoneType": ZONE_TYPES[zone], "profile": "settings/drawingZones.json",
                  "sprites": [{"alpha": 0.35, "spriteRenderer": "%s/Ground/%s" % (root_name, name)}]},
             ],
-        })
+        }
+        if zone == "Double" and not announced:
+            # Announces a second after each Battle panel shows, once the level runs: the status
+            # controller sets the game-time scale as the level starts, after showing the panel.
+            announcer = "%s/Ground/%s/TutorialAnnouncer" % (root_name, name)
+            ground["children"] = [{"name": "TutorialAnnouncer", "components": [
+                {"type": "UIPanelNameContainer", "panelNames": [BATTLE_PANEL]},
+                {"type": "UIPanelVisibility"},
+                {"type": "UIDelayVisibility", "target": announcer + "/Announce", "delaySec": 1}],
+                "children": [{"name": "Announce", "active": False, "components": [
+                    {"type": "TutorialEventDispatcher", "eventName": SHOW_YELLOW_AREA}]}]}]
+            announced = True
+        grounds.append(ground)
     children.append({"name": "Ground", "children": grounds})
 
     for k in design.get("kills", []):
@@ -79,7 +105,8 @@ def world(design):
                     {"type": "BoxCollider", "size": [w, h, 2]},
                     {"type": "BoxCollider2D", "size": [w, h], "isTrigger": False},
                     {"type": "ObstacleKill"},
-                    {"type": "SpriteRenderer", "size": [w, h], "color": ROCK, "sortingOrder": 2}]},
+                    {"type": "SpriteRenderer", "size": [w, h], "color": ROCK, "sortingOrder": 2},
+                    {"type": "TutorialEventDispatcher", "eventName": ELEMENT_TO_UNLOCK_UNLOCKED}]},
                 {"name": "PriceTag", "layer": "Touchable", "position": [0, 0, -0.5], "components": [
                     {"type": "BoxCollider", "size": [w, h, 1]},
                     {"type": "SpriteRenderer", "size": [w, h], "color": TAG, "sortingOrder": 3},
@@ -87,7 +114,8 @@ def world(design):
                      "spriteAtlas": "ui/currencyIcons.json", "sortingOrder": 4},
                     {"type": "UnlockableSpriteInfo", "text": path + "/PriceTag", "spriteIndex": 0},
                     {"type": "TouchableHandler", "onTouch": [
-                        {"object": path, "component": "UnlockableObject", "method": "TryToBuy"}]}]},
+                        {"object": path, "component": "UnlockableObject", "method": "TryToBuy"}]},
+                    {"type": "TutorialEventDispatcher", "eventName": SHOW_ELEMENT_TO_UNLOCK}]},
             ],
         })
 
@@ -109,6 +137,8 @@ def world(design):
             {"type": "BoxCollider2D", "size": [10, 1.5], "isTrigger": True},
             {"type": "TargetReachDispatcher"},
             {"type": "SpriteRenderer", "size": [10, 1.5], "color": NEST, "sortingOrder": 2}],
+        "children": [{"name": "GoalHighlight", "active": False, "components": [
+            {"type": "TutorialRegister", "id": IRIS_FOOD}], "children": frame(10.6, 2.1, 0.3, HIGHLIGHT, 4)}],
     })
     children.append({
         "name": "LifeBorder", "position": [0, design["border"], 0],

@@ -9,9 +9,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/GameScene.h"
 #include "support/TempDir.h"
 
 namespace {
+
+/// A player-data folder under `dir` of a player who has finished the
+/// tutorial, for runs that test other behaviour.
+std::string FinishedTutorialData(const testsupport::TempDir& dir) {
+  std::string data = dir.str() + "/data";
+  testsupport::StoreTutorialStep(data, Quenvar::Game::TutorialStep::Completed);
+  return data;
+}
 
 struct RunResult {
   int status = -1;
@@ -88,7 +97,7 @@ TEST(HeadlessRun, AClickOnPlayStartsTheLevelAndShowsTheBattlePanel) {
   testsupport::TempDir dir;
   dir.Write("click.json", R"([{"t": 0.5, "type": "press", "x": 270, "y": 210}, {"t": 0.6, "type": "release"}])");
   std::string events = dir.str() + "/events.jsonl";
-  std::string args = " --data-dir " + dir.str() + "/data --events " + events;
+  std::string args = " --data-dir " + FinishedTutorialData(dir) + " --events " + events;
 
   RunResult before = RunAntwall("--headless --frames 45 --screenshot " + dir.str() + "/main.png" + args);
   ASSERT_EQ(before.status, 0) << before.out;
@@ -128,7 +137,7 @@ TEST(HeadlessRun, AStrokeAfterPlaySpendsWallMaterialByItsLength) {
   dir.Write("stroke.json", input.dump());
   std::string events = dir.str() + "/events.jsonl";
   RunResult r = RunAntwall("--headless --seconds 2.5 --input " + dir.str() + "/stroke.json --events " + events +
-                           " --data-dir " + dir.str() + "/data");
+                           " --data-dir " + FinishedTutorialData(dir));
   ASSERT_EQ(r.status, 0) << r.out;
   std::vector<int> ham;
   for (const auto& line : ReadLines(events))
@@ -152,12 +161,13 @@ std::vector<nlohmann::json> Values(const std::vector<nlohmann::json>& lines, con
 }  // namespace
 
 // The strokes of a player who won level 1, recorded from the game scene by
-// scripts/record-win-input; the runner replays them on a fresh data folder.
+// scripts/record-win-input; the runner replays them on the data folder of a
+// player who has finished the tutorial, as the recording played.
 TEST(HeadlessRun, TheRecordedStrokesWinLevelOneAndCollectingStartsLevelTwo) {
   testsupport::TempDir dir;
   std::string events = dir.str() + "/events.jsonl";
   RunResult r = RunAntwall("--headless --seconds 52 --input " + std::string(ANTWALL_E2E_DATA) +
-                           "/level1-win.json --events " + events + " --data-dir " + dir.str() + "/data");
+                           "/level1-win.json --events " + events + " --data-dir " + FinishedTutorialData(dir));
   ASSERT_EQ(r.status, 0) << r.out;
   const std::vector<nlohmann::json> lines = ReadLines(events);
 
@@ -194,7 +204,7 @@ TEST(HeadlessRun, LevelOneIsLostWithoutStrokes) {
   dir.Write("click.json", R"([{"t": 0.6, "type": "press", "x": 270, "y": 210}, {"t": 0.62, "type": "release"}])");
   std::string events = dir.str() + "/events.jsonl";
   RunResult r = RunAntwall("--headless --seconds 60 --input " + dir.str() + "/click.json --events " + events +
-                           " --data-dir " + dir.str() + "/data");
+                           " --data-dir " + FinishedTutorialData(dir));
   ASSERT_EQ(r.status, 0) << r.out;
   const std::vector<nlohmann::json> lines = ReadLines(events);
   std::vector<int> statuses;
@@ -202,4 +212,40 @@ TEST(HeadlessRun, LevelOneIsLostWithoutStrokes) {
   EXPECT_EQ(statuses, (std::vector<int>{1, 3}));  // Running, then Fail
   EXPECT_LT(Values(lines, "InsectDestroyMessage").size(), 8u);
   EXPECT_EQ(Values(lines, "Analytics").back().dump(), R"({"call":"LevelFailed","level":1})");
+}
+
+// A new player's first run: nobody presses Play, the tutorial starts level 1
+// and freezes it over the drawing hint; the first stroke moves it on, and the
+// goal is explained three seconds later. The step is in the store afterwards.
+TEST(HeadlessRun, AFreshDataFolderStartsTheTutorialAndAStrokeMovesItToTheGoal) {
+  testsupport::TempDir dir;
+  const std::string data = dir.str() + "/data";
+  std::string events = dir.str() + "/events.jsonl";
+  RunResult hint = RunAntwall("--headless --seconds 1 --screenshot " + dir.str() + "/hint.png --events " + events +
+                              " --data-dir " + data);
+  ASSERT_EQ(hint.status, 0) << hint.out;
+  std::vector<int> statuses;
+  for (const auto& s : Values(ReadLines(events), "GameStatus")) statuses.push_back(s.get<int>());
+  EXPECT_EQ(statuses, (std::vector<int>{1}));  // Running, without a tap
+  auto shot = engine::Sprite::LoadPng(dir.str() + "/hint.png");
+  EXPECT_TRUE(Near(Pixel(*shot, 445, 260), engine::Color(1, 1, 1)));  // the drawing hint's finger
+
+  nlohmann::json input = nlohmann::json::array();
+  for (int i = 0; i <= 12; ++i)
+    input.push_back({{"t", 1.5 + i / 60.0}, {"type", i == 0 ? "press" : "move"}, {"x", 150 + i * 20}, {"y", 251.2}});
+  input.push_back({{"t", 1.8}, {"type", "release"}});
+  dir.Write("stroke.json", input.dump());
+  RunResult goal = RunAntwall("--headless --seconds 5.5 --input " + dir.str() + "/stroke.json --screenshot " +
+                              dir.str() + "/goal.png --data-dir " + data);
+  ASSERT_EQ(goal.status, 0) << goal.out;
+  auto goalShot = engine::Sprite::LoadPng(dir.str() + "/goal.png");
+  EXPECT_FALSE(Near(Pixel(*goalShot, 445, 260), engine::Color(1, 1, 1)));  // the hint is gone
+  EXPECT_TRUE(Near(Pixel(*goalShot, 230, 436), engine::Color(0xF2 / 255.f, 0xA5 / 255.f, 0x31 / 255.f)))
+      << "the goal message's continue button";
+
+  namespace Storage = Quenvar::SDK::Quenvar::SDK::Storage;
+  Storage::SqlDatabase db(data + "/antwall.db");
+  Storage::DocumentDB store(db, build_settings::kDocumentHashKey);
+  EXPECT_EQ(store.Get<Quenvar::Game::TutorialStep>("tuto.step", Quenvar::Game::TutorialStep::Draw),
+            Quenvar::Game::TutorialStep::Goal);
 }

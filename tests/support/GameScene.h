@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,22 +12,46 @@
 #include "engine/platform/Application.h"
 #include "engine/queries/Physics.h"
 #include "engine/scene/Scene.h"
+#include "core/storage/DocumentDB.h"
 #include "core/storage/IDocumentDB.h"
+#include "core/storage/SqlDatabase.h"
 #include "game/bootstrap/GameTypes.h"
 #include "game/levels/Levels.h"
 #include "game/progression/IdleLevel.h"
+#include "game/tutorial/TutorialStep.h"
 
 namespace testsupport {
+
+/// Stores `step` as the tutorial's step in a player-data folder, as the game
+/// would have left it, before any scene opens the folder.
+inline void StoreTutorialStep(const std::string& dataDir, ::Quenvar::Game::TutorialStep step) {
+  namespace Storage = ::Quenvar::SDK::Quenvar::SDK::Storage;
+  std::filesystem::create_directories(dataDir);
+  // The game scene's SqlManager names this file.
+  Storage::SqlDatabase db(std::filesystem::path(dataDir) / "antwall.db");
+  Storage::DocumentDB store(db, build_settings::kDocumentHashKey);
+  store.Set<::Quenvar::Game::TutorialStep>("tuto.step", step);
+  store.Flush();
+}
+
+/// How a test meets the tutorial: `Completed` (the default) stores the end of
+/// the tutorial before the scene loads, so tests of other behaviour play as a
+/// player who has finished it; `AsStored` leaves the folder as it is, so a
+/// fresh folder runs the tutorial from its first step.
+enum class Tutorial { Completed, AsStored };
 
 /// The real game scene over a player-data folder, loaded at once; with
 /// `physics`, the navigation and both physics worlds the runner adds. With
 /// `boot`, the scene comes through the boot scene frame by frame as in the
-/// runner, so the clock agrees with a headless run of the same input.
+/// runner, so the clock agrees with a headless run of the same input. The
+/// tutorial is completed unless `tutorial` says otherwise.
 /// Members go in reverse: the systems leave before their runtime.
 class GameScene {
  public:
   explicit GameScene(const std::string& dataDir, bool physics = false,
-                     const std::function<void(engine::Runtime&)>& beforeLoad = {}, bool boot = false) {
+                     const std::function<void(engine::Runtime&)>& beforeLoad = {}, bool boot = false,
+                     Tutorial tutorial = Tutorial::Completed) {
+    if (tutorial == Tutorial::Completed) StoreTutorialStep(dataDir, ::Quenvar::Game::TutorialStep::Completed);
     engine::Application::setPersistentDataPath(dataDir);
     engine::Runtime::Options o;
     o.assetsRoot = build_settings::kAssetsDir;

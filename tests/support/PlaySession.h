@@ -13,17 +13,20 @@
 namespace testsupport {
 
 /// The game as the runner starts it, over a player-data folder, with a
-/// `Player` on the input path who presses Play half a second in.
+/// `Player` on the input path who presses Play half a second in. With
+/// `Tutorial::AsStored` the folder's tutorial step runs and nobody presses
+/// Play: on a fresh folder the tutorial starts the level by itself.
 class PlaySession {
  public:
   /// The Main panel's start button; COLLECT on the Win panel sits there too.
   static constexpr engine::Vector2 kPlay{270, 210};
 
-  explicit PlaySession(const std::string& dataDir) {
+  explicit PlaySession(const std::string& dataDir, Tutorial tutorial = Tutorial::Completed) {
     std::filesystem::create_directories(dataDir);
-    game = std::make_unique<GameScene>(dataDir, true, nullptr, true);
+    game = std::make_unique<GameScene>(dataDir, true, nullptr, true, tutorial);
     player = std::make_unique<Player>(*game->rt);
     game->rt->AddSystem(*player);
+    if (tutorial == Tutorial::AsStored) return;
     player->Wait(30);
     player->Tap(kPlay);
     RunSeconds(1);

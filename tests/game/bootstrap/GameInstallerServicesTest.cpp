@@ -18,6 +18,7 @@
 #include "services/analytics/IAnalytics.h"
 #include "support/Recorder.h"
 #include "support/TempDir.h"
+#include "support/GameScene.h"
 
 using Quenvar::Game::IPlayerSetting;
 using Quenvar::IDS::PlayerSettingName;
@@ -31,6 +32,7 @@ namespace {
 class GameScene {
  public:
   explicit GameScene(const std::string& dataDir) {
+    testsupport::StoreTutorialStep(dataDir, ::Quenvar::Game::TutorialStep::Completed);
     engine::Application::setPersistentDataPath(dataDir);
     engine::Runtime::Options o;
     o.assetsRoot = build_settings::kAssetsDir;

@@ -13,6 +13,7 @@
 #include "game/bootstrap/GameTypes.h"
 #include "services/devtools/DebugConsole.h"
 #include "support/TempDir.h"
+#include "support/GameScene.h"
 
 TEST(DebugPageScene, TheGameScenesPanelIsHiddenWithTheDefaultAllowListAndHoldsTheWholePage) {
   testsupport::TempDir dir;
@@ -23,6 +24,7 @@ TEST(DebugPageScene, TheGameScenesPanelIsHiddenWithTheDefaultAllowListAndHoldsTh
       errors.emplace_back(m);
   });
   {
+    testsupport::StoreTutorialStep(dir.str(), ::Quenvar::Game::TutorialStep::Completed);
     engine::Application::setPersistentDataPath(dir.str());
     engine::Runtime::Options o;
     o.assetsRoot = build_settings::kAssetsDir;

@@ -23,6 +23,7 @@
 #include "services/devtools/AGizmoDummy.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "support/GameScene.h"
 
 using Quenvar::IDS::UIPanelName;
 using Quenvar::SDK::QvTouchPhase;
@@ -210,6 +211,7 @@ TEST_F(TapInputTest, ThePressControllerStopsWithItsObjectAndBothStopWithoutACame
 
 TEST(TapInputGameScene, TheGameBindsTheGizmoStubAndTouchesOnReleaseInBattle) {
   testsupport::TempDir dir;
+  testsupport::StoreTutorialStep(dir.str(), ::Quenvar::Game::TutorialStep::Completed);
   engine::Application::setPersistentDataPath(dir.str());
   engine::Runtime::Options o;
   o.assetsRoot = build_settings::kAssetsDir;

@@ -25,6 +25,7 @@
 #include "game/progression/UnlockableObject.h"
 #include "kit/input/IInputSimple.h"
 #include "support/TempDir.h"
+#include "support/GameScene.h"
 
 using namespace Quenvar::Game;
 using Quenvar::SDK::WalletCurrency;
@@ -35,6 +36,7 @@ namespace {
 class GameSceneUnlockableTest : public ::testing::Test {
  protected:
   GameSceneUnlockableTest() {
+    testsupport::StoreTutorialStep(dir.str(), ::Quenvar::Game::TutorialStep::Completed);
     engine::Application::setPersistentDataPath(dir.str());
     engine::Runtime::Options o;
     o.assetsRoot = build_settings::kAssetsDir;
