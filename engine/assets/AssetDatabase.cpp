@@ -50,7 +50,13 @@ std::shared_ptr<Asset> AssetDatabase::Load(const std::string& path) {
     asset = types_.CreateAsset(type);
     if (!asset) throw AssetLoadException(path, "/type", "unknown asset type \"" + type + "\"");
     JsonLoadVisitor v(path, j, "", nullptr, this, {"type"});
-    asset->Visit(v);
+    try {
+      asset->Visit(v);
+    } catch (const AssetLoadException& e) {
+      // An asset's own checks know the field, not the file they read.
+      if (e.file().empty()) throw AssetLoadException(path, e.pointer(), e.reason());
+      throw;
+    }
     v.Finish();
   }
   asset->assetPath_ = path;

@@ -20,6 +20,11 @@ class Canvas2D {
   virtual void FillRect(const Rect& rect, Color color) = 0;
   /// Draws a sprite's whole image stretched over a rectangle, times tint.
   virtual void DrawSprite(const Rect& rect, const Sprite& sprite, Color tint = Color::White()) = 0;
+  /// Draws part of a sprite's image stretched over a rectangle, times tint.
+  /// `source` is in the image's pixels from its top-left corner (x right,
+  /// y down) and may be fractional.
+  virtual void DrawSpriteRegion(const Rect& rect, const Sprite& sprite, const Rect& source,
+                                Color tint = Color::White()) = 0;
   /// Size in pixels of a one-style UTF-8 text at a pixel height (DejaVu Sans).
   virtual Vector2 MeasureText(std::string_view utf8, float pixelSize) = 0;
   /// Draws a one-style text whose box has its bottom-left corner at `bottomLeft`.

@@ -107,6 +107,23 @@ struct RenderSystem::Impl final : Canvas2D {
     SDL_SetTextureAlphaMod(t, 255);
   }
 
+  void DrawSpriteRegion(const Rect& rect, const Sprite& sprite, const Rect& source, Color tint) override {
+    if (sprite.width() <= 0 || sprite.height() <= 0) return;
+    SDL_Texture* t = TextureOf(sprite);
+    SDL_Color c = ToSdl(tint);
+    const float iw = 1.f / static_cast<float>(sprite.width()), ih = 1.f / static_cast<float>(sprite.height());
+    const float left = rect.min.x, right = rect.max.x;
+    const float top = static_cast<float>(h) - rect.max.y, bottom = static_cast<float>(h) - rect.min.y;
+    const float u0 = source.min.x * iw, u1 = source.max.x * iw, v0 = source.min.y * ih,
+                v1 = source.max.y * ih;
+    const SDL_Vertex quad[4] = {{{left, top}, c, {u0, v0}},
+                                {{right, top}, c, {u1, v0}},
+                                {{right, bottom}, c, {u1, v1}},
+                                {{left, bottom}, c, {u0, v1}}};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, t, quad, 4, kQuad, 6);
+  }
+
   TTF_Font* FontOf(float pixelSize) {
     int size = std::max(1, static_cast<int>(pixelSize + 0.5f));
     if (auto it = fonts.find(size); it != fonts.end()) return it->second;

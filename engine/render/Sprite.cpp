@@ -56,12 +56,32 @@ void Sprite::Decode(const std::string& fullPath, const std::string& shownPath) {
   SDL_FreeSurface(rgba);
 }
 
+void Sprite::setBorder(Vector4 border) {
+  auto text = [&] {
+    return "the border [" + std::to_string(border.x) + ", " + std::to_string(border.y) + ", " +
+           std::to_string(border.z) + ", " + std::to_string(border.w) + "]";
+  };
+  if (!(border.x >= 0 && border.y >= 0 && border.z >= 0 && border.w >= 0))
+    throw ArgumentException(text() + " has a negative side");
+  if (border.x + border.z > static_cast<float>(width_) || border.y + border.w > static_cast<float>(height_))
+    throw ArgumentException(text() + " is larger than the " + std::to_string(width_) + " x " +
+                            std::to_string(height_) + " image");
+  border_ = border;
+}
+
 void Sprite::Visit(FieldVisitor& v) {
   Field(v, "texture", texture_);
+  Vector4 border = border_;
+  Field(v, "border", border);
   if (!v.IsLoading()) return;
   if (texture_.empty()) throw AssetLoadException("", "/texture", "a sprite needs a texture image");
   AssetDatabase& assets = Runtime::Current().assets();
   Decode(assets.FullPath(texture_), texture_);
+  try {
+    setBorder(border);
+  } catch (const ArgumentException& e) {
+    throw AssetLoadException("", "/border", e.what());
+  }
 }
 
 }  // namespace engine

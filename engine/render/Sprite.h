@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 
 /// An image to draw: RGBA pixels decoded from a PNG under the assets folder.
-/// Asset file: {"type": "Sprite", "texture": "sprites/name.png"}; a bad or
-/// missing image fails the load with the image's path and the decoder's reason.
+/// Asset file: {"type": "Sprite", "texture": "sprites/name.png"}, with an
+/// optional "border" [left, bottom, right, top] in pixels for 9-slice
+/// drawing; a bad or missing image fails the load with the image's path and
+/// the decoder's reason, a border that does not fit the image with /border.
 class Sprite final : public Asset {
  public:
   /// Decodes a PNG file (a full path); throws AssetLoadException naming it.
@@ -21,6 +24,13 @@ class Sprite final : public Asset {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  /// 9-slice borders in pixels from each edge: x left, y bottom, z right,
+  /// w top. The corners they cut keep their size when the sprite is drawn
+  /// sliced; all zero for a sprite that only stretches.
+  Vector4 border() const { return border_; }
+  /// Sets the borders; throws ArgumentException when one is negative or a
+  /// pair is wider than the image.
+  void setBorder(Vector4 border);
   /// The image's path under the assets folder (empty for sprites made in code).
   const std::string& texture() const { return texture_; }
   /// Unique for the run; the renderer keys its texture cache on it.
@@ -36,6 +46,7 @@ class Sprite final : public Asset {
   std::string texture_;
   int width_ = 0, height_ = 0;
   std::vector<std::uint8_t> pixels_;
+  Vector4 border_{0, 0, 0, 0};
   std::uint64_t id_;
 };
 

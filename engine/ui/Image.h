@@ -5,11 +5,17 @@
 
 namespace engine::ui {
 
-/// A sprite (or a plain colour when none) filling its rectangle. A filled
-/// image shows `fillAmount` of itself, horizontally, vertically or radially.
+/// A sprite (or a plain colour when none) filling its rectangle. A simple
+/// image stretches its sprite; a sliced one keeps the corners the sprite's
+/// border cuts at their size (one sprite pixel per canvas unit, shrunk only
+/// when the rectangle is smaller than two borders) and stretches the edges
+/// and the middle; a tiled one repeats the sprite at its size from the
+/// bottom-left corner. A filled image shows `fillAmount` of itself,
+/// horizontally or vertically (a radial fill shows as a horizontal one),
+/// cutting its sprite, drawn sliced when the sprite has a border.
 class Image : public Graphic {
  public:
-  enum class Type { Simple = 0, Filled = 1 };
+  enum class Type { Simple = 0, Filled = 1, Sliced = 2, Tiled = 3 };
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 
   AssetRef<Sprite> sprite;

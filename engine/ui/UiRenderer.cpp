@@ -18,16 +18,97 @@ namespace {
 
 Rect ToScreen(const Rect& r, float scale) { return {r.min * scale, r.max * scale}; }
 
-void DrawImage(Canvas2D& out, const Image& image, const Rect& r, Color color) {
-  Rect area = r;
+/// Draws the part of `source` (sprite pixels, y down) mapped onto `dest`
+/// that lies inside `clip`.
+void DrawClipped(Canvas2D& out, const Sprite& sprite, const Rect& unrounded, const Rect& source,
+                 const Rect& clip, Color color) {
+  // Whole pixels, so neighbouring patches share their edges without a seam.
+  const Rect dest{glm::round(unrounded.min), glm::round(unrounded.max)};
+  Rect d{glm::max(dest.min, glm::round(clip.min)), glm::min(dest.max, glm::round(clip.max))};
+  if (d.max.x <= d.min.x || d.max.y <= d.min.y) return;
+  const Vector2 size = dest.size();
+  auto u = [&](float x) { return source.min.x + (x - dest.min.x) / size.x * (source.max.x - source.min.x); };
+  // Screen y grows up, image rows grow down.
+  auto v = [&](float y) { return source.max.y + (y - dest.min.y) / size.y * (source.min.y - source.max.y); };
+  out.DrawSpriteRegion(d, sprite, {{u(d.min.x), v(d.max.y)}, {u(d.max.x), v(d.min.y)}}, color);
+}
+
+/// Nine patches: corners at the border's size times `unit` (pixels per
+/// sprite pixel), edges and middle stretched.
+void DrawSliced(Canvas2D& out, const Sprite& sprite, const Rect& r, float unit, const Rect& clip,
+                Color color) {
+  const Vector4 b = sprite.border();
+  const Vector2 size = r.size();
+  float left = b.x * unit, bottom = b.y * unit, right = b.z * unit, top = b.w * unit;
+  if (left + right > size.x) {
+    float k = size.x / (left + right);
+    left *= k;
+    right *= k;
+  }
+  if (bottom + top > size.y) {
+    float k = size.y / (bottom + top);
+    bottom *= k;
+    top *= k;
+  }
+  const float w = static_cast<float>(sprite.width()), h = static_cast<float>(sprite.height());
+  const float xs[4] = {r.min.x, r.min.x + left, r.max.x - right, r.max.x};
+  const float ys[4] = {r.min.y, r.min.y + bottom, r.max.y - top, r.max.y};
+  const float us[4] = {0, b.x, w - b.z, w};
+  const float vs[4] = {h, h - b.y, b.w, 0};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      // Borders that meet leave no middle in the image: stretch the texels
+      // where they meet.
+      float u0 = us[i], u1 = us[i + 1], v0 = vs[j + 1], v1 = vs[j];
+      if (u1 - u0 < 1) u0 = std::clamp(u0 - 0.5f, 0.f, w - 1), u1 = u0 + 1;
+      if (v1 - v0 < 1) v0 = std::clamp(v0 - 0.5f, 0.f, h - 1), v1 = v0 + 1;
+      DrawClipped(out, sprite, {{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}}, {{u0, v0}, {u1, v1}}, clip, color);
+    }
+}
+
+/// Whole copies of the sprite at its size times `unit`, from the bottom left.
+void DrawTiled(Canvas2D& out, const Sprite& sprite, const Rect& r, float unit, Color color) {
+  const Vector2 tile{static_cast<float>(sprite.width()) * unit, static_cast<float>(sprite.height()) * unit};
+  if (tile.x < 1.f || tile.y < 1.f) return;
+  const Rect source{{0, 0}, {static_cast<float>(sprite.width()), static_cast<float>(sprite.height())}};
+  for (float y = r.min.y; y < r.max.y; y += tile.y)
+    for (float x = r.min.x; x < r.max.x; x += tile.x)
+      DrawClipped(out, sprite, {{x, y}, Vector2{x, y} + tile}, source, r, color);
+}
+
+bool HasBorder(const Sprite& s) {
+  Vector4 b = s.border();
+  return b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;
+}
+
+/// `unit`: screen pixels per canvas unit, the element's scale included.
+void DrawImage(Canvas2D& out, const Image& image, const Rect& r, Color color, float unit) {
+  const Sprite* s = image.sprite.get();
+  if (s && s->width() <= 0) s = nullptr;
   if (image.type == Image::Type::Filled) {
+    Rect area = r;
     float f = math::Clamp01(image.fillAmount);
     if (f <= 0.f) return;
     if (image.fillMethod == Image::FillMethod::Vertical) area.max.y = area.min.y + (area.max.y - area.min.y) * f;
     else area.max.x = area.min.x + (area.max.x - area.min.x) * f;
+    if (!s)
+      out.FillRect(area, color);
+    else if (HasBorder(*s))
+      DrawSliced(out, *s, r, unit, area, color);
+    else
+      DrawClipped(out, *s, r, {{0, 0}, {static_cast<float>(s->width()), static_cast<float>(s->height())}},
+                  area, color);
+    return;
   }
-  if (const Sprite* s = image.sprite.get(); s && s->width() > 0) out.DrawSprite(area, *s, color);
-  else out.FillRect(area, color);
+  if (!s)
+    out.FillRect(r, color);
+  else if (image.type == Image::Type::Sliced && HasBorder(*s))
+    DrawSliced(out, *s, r, unit, r, color);
+  else if (image.type == Image::Type::Tiled)
+    DrawTiled(out, *s, r, unit, color);
+  else
+    out.DrawSprite(r, *s, color);
 }
 
 void DrawText(Canvas2D& out, const Text& text, const Rect& r, Color color, float scale) {
@@ -89,14 +170,14 @@ void UiRenderer::Draw(Canvas2D& out) {
     color.a *= alpha;
     if (color.a <= 0.f) continue;
     Rect r = ToScreen(rt->worldRect(), canvas->scaleFactor());
+    // Glyphs and sliced corners scale with their element as its rectangle
+    // does (a panel growing or shrinking in a transition), by the smaller
+    // axis so they never outgrow a box squeezed on one side.
+    Vector3 s = rt->lossyScale();
+    float scale = canvas->scaleFactor() * std::min(std::fabs(s.x), std::fabs(s.y));
     if (auto* image = dynamic_cast<Image*>(g)) {
-      DrawImage(out, *image, r, color);
+      DrawImage(out, *image, r, color, scale);
     } else if (auto* text = dynamic_cast<Text*>(g)) {
-      // Glyphs scale with their element as its rectangle does (a panel
-      // growing or shrinking in a transition), by the smaller axis so the
-      // text never outgrows a box squeezed on one side.
-      Vector3 s = rt->lossyScale();
-      float scale = canvas->scaleFactor() * std::min(std::fabs(s.x), std::fabs(s.y));
       if (text->fontSize * scale >= 1.f) DrawText(out, *text, r, color, scale);
     }
   }

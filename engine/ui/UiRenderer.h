@@ -12,7 +12,8 @@ class Image;
 class Text;
 
 /// Draws every active canvas over the scene, back to front in hierarchy
-/// order: images (sprite or colour, fill amount) and rich texts, faded by
+/// order: images (sprite or colour; simple, sliced, tiled or filled) and
+/// rich texts with their inline sprites, faded by
 /// their canvas groups. Texts are sized by the canvas factor times their
 /// element's own scale, so they shrink and grow with their boxes; a text
 /// smaller than a pixel is not drawn.

@@ -228,7 +228,8 @@ TEST(HeadlessRun, AFreshDataFolderStartsTheTutorialAndAStrokeMovesItToTheGoal) {
   for (const auto& s : Values(ReadLines(events), "GameStatus")) statuses.push_back(s.get<int>());
   EXPECT_EQ(statuses, (std::vector<int>{1}));  // Running, without a tap
   auto shot = engine::Sprite::LoadPng(dir.str() + "/hint.png");
-  EXPECT_TRUE(Near(Pixel(*shot, 445, 260), engine::Color(1, 1, 1)));  // the drawing hint's finger
+  const engine::Color glove(0xED / 255.f, 0xEA / 255.f, 0xF3 / 255.f);
+  EXPECT_TRUE(Near(Pixel(*shot, 445, 260), glove));  // the drawing hint's finger
 
   nlohmann::json input = nlohmann::json::array();
   for (int i = 0; i <= 12; ++i)
@@ -239,8 +240,8 @@ TEST(HeadlessRun, AFreshDataFolderStartsTheTutorialAndAStrokeMovesItToTheGoal) {
                               dir.str() + "/goal.png --data-dir " + data);
   ASSERT_EQ(goal.status, 0) << goal.out;
   auto goalShot = engine::Sprite::LoadPng(dir.str() + "/goal.png");
-  EXPECT_FALSE(Near(Pixel(*goalShot, 445, 260), engine::Color(1, 1, 1)));  // the hint is gone
-  EXPECT_TRUE(Near(Pixel(*goalShot, 230, 436), engine::Color(0xF2 / 255.f, 0xA5 / 255.f, 0x31 / 255.f)))
+  EXPECT_FALSE(Near(Pixel(*goalShot, 445, 260), glove));  // the hint is gone
+  EXPECT_TRUE(Near(Pixel(*goalShot, 230, 436), engine::Color(0xEA / 255.f, 0x9A / 255.f, 0x28 / 255.f)))
       << "the goal message's continue button";
 
   namespace Storage = Quenvar::SDK::Quenvar::SDK::Storage;
