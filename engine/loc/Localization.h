@@ -15,6 +15,8 @@ namespace engine {
 /// {"languages": ["en", ...], "terms": {"<term>": {"en": "...", ...}}}.
 class Localization {
  public:
+  /// The table's file under the assets folder.
+  static constexpr const char* kFile = "localization/terms.json";
   /// The table of the running program, read on first use; throws
   /// AssetLoadException on a bad file.
   static Localization& Current();
