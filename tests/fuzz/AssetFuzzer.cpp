@@ -121,6 +121,7 @@ class Mutator {
   void MutateTree(json& doc) {
     std::vector<json*> nodes;
     Collect(doc, nodes);
+    if (Chance(0.25) && DropComponent(nodes)) return;
     json& node = *nodes[Pick(nodes.size())];
     switch (Pick(7)) {
       case 0:  // a value of another kind or an edge of its range
@@ -158,6 +159,20 @@ class Mutator {
       default:  // a field that is not there, with a known name
         if (node.is_object() && !dict_.empty()) node[dict_[Pick(dict_.size())]] = Interesting();
     }
+  }
+
+  // Objects are made of components that lean on each other: drop one
+  // component (or child object) of an object.
+  bool DropComponent(const std::vector<json*>& nodes) {
+    std::vector<json*> lists;
+    for (json* n : nodes)
+      if (n->is_object())
+        for (const char* key : {"components", "children"})
+          if (auto it = n->find(key); it != n->end() && it->is_array() && !it->empty()) lists.push_back(&*it);
+    if (lists.empty()) return false;
+    json& list = *lists[Pick(lists.size())];
+    list.erase(list.begin() + static_cast<long>(Pick(list.size())));
+    return true;
   }
 
   std::mt19937_64 rng_;
@@ -346,6 +361,8 @@ void Worker(const Options& o, int id, const std::vector<fs::path>& files, const 
     if (r.kind == Outcome::Crash || r.kind == Outcome::Hang) {
       (r.kind == Outcome::Crash ? totals.crashes : totals.hangs)++;
       std::string sig = Signature(r);
+      // Without a sanitizer's report a signal says little: tell them apart by file.
+      if (sig == r.detail) sig += " after damage to " + (onInput ? std::string("the input") : rel.string());
       if (totals.findings.count(sig)) continue;
       fs::path dir = fs::path(o.out) / ((r.kind == Outcome::Crash ? "crash-" : "hang-") + std::to_string(id) + "-" +
                                         std::to_string(n));
