@@ -78,6 +78,14 @@ TEST(DamagedAssets, EachDamagedFileStopsTheStartUpWithFilePointerAndReason) {
        [](json& j) { RemoveComponent(j["root"], "ParticleSystem"); }, nullptr,
        "effects/insectBlood.json: /root/components/1: ParticleController on object \"InsectBloodFx\" needs "
        "ParticleSystem on the same object"},
+      {"an effect the pool could not play", "effects/insectBlood.json",
+       [](json& j) {
+         RemoveComponent(j["root"], "ParticleController");
+         RemoveComponent(j["root"], "ParticleSystem");
+       },
+       nullptr,
+       "settings/particles.json: /configs/0/template: the effect effects/insectBlood.json has neither a "
+       "ParticleController nor a ParticleSystem on its root"},
       {"a missing world list", "settings/settings.json", [](json& j) { j["list"] = "worlds/none.json"; }, nullptr,
        "settings/settings.json: /list: missing asset \"worlds/none.json\""},
       {"a missing wall material", "templates/wall.json",

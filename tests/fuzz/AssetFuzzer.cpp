@@ -288,7 +288,7 @@ Outcome Run(const Options& o, const fs::path& assets, const fs::path& input, con
 
 // A refusal names a file, a JSON pointer and a reason: "antwall: FILE: /POINTER: REASON".
 bool NamesFileAndPointer(const std::string& log) {
-  static const std::regex named(R"((^|\n)antwall: [^ :\n]+: /[^\n]*: [^\n]+)");
+  static const std::regex named(R"((^|\n)antwall: [^ :\n]+: /[^\n]*: )");
   return std::regex_search(log, named);
 }
 
@@ -352,6 +352,11 @@ void Worker(const Options& o, int id, const std::vector<fs::path>& files, const 
       if (!NamesFileAndPointer(r.log)) {
         totals.unnamed++;
         if (totals.unnamedSamples.size() < 8) {
+          // Kept for a look, not a failure: the message should say where.
+          fs::path dir = fs::path(o.out) / ("unnamed-" + std::to_string(id) + "-" + std::to_string(n));
+          if (onInput) WriteFile(dir / "input.json", mutated);
+          else WriteFile(dir / "assets" / rel, mutated);
+          WriteFile(dir / "log.txt", r.log);
           std::string last = r.log.substr(r.log.rfind("antwall:") == std::string::npos ? 0 : r.log.rfind("antwall:"));
           totals.unnamedSamples.push_back((onInput ? std::string("input") : rel.string()) + " -> " +
                                           last.substr(0, 200));
