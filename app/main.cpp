@@ -149,6 +149,8 @@ int Run(const Args& args) {
     ui = std::make_unique<engine::ui::UiRenderer>(*renderer);
   }
 
+  // Every file the scenes can reach, before the first frame: a bad one stops here.
+  runtime.CheckAssets();
   runtime.LoadSceneNow(0);
 
   if (args.headless) {

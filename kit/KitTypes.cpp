@@ -3,6 +3,12 @@
 #include "kit/KitTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "kit/audio/SoundSettings.h"
 #include "kit/effects/ParticleController.h"
 #include "kit/effects/ParticleSettings.h"

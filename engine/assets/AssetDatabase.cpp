@@ -27,7 +27,12 @@ nlohmann::json AssetDatabase::ReadJson(const std::string& path) const {
 
 std::shared_ptr<Asset> AssetDatabase::Load(const std::string& path) {
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
-  if (loading_.count(path)) throw AssetLoadException(path, "", "the asset refers back to itself");
+  if (loading_.count(path)) {
+    // A template and the asset listing it may name each other; the real
+    // copy comes after both are loaded.
+    if (checking_ > 0) return nullptr;
+    throw AssetLoadException(path, "", "the asset refers back to itself");
+  }
   loading_.insert(path);
   struct Done {
     std::unordered_set<std::string>& set;
@@ -39,27 +44,42 @@ std::shared_ptr<Asset> AssetDatabase::Load(const std::string& path) {
   if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
     throw AssetLoadException(path, "/type", "an asset file needs a \"type\" name");
   std::string type = j["type"].get<std::string>();
-  std::shared_ptr<Asset> asset;
   if (type == "Template") {
     if (!j.contains("root") || !j["root"].is_object())
       throw AssetLoadException(path, "/root", "a template needs a root object");
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "type" && it.key() != "root") throw AssetLoadException(path, "/" + it.key(), "unknown field");
-    asset = std::make_shared<Template>(j["root"]);
-  } else {
-    asset = types_.CreateAsset(type);
-    if (!asset) throw AssetLoadException(path, "/type", "unknown asset type \"" + type + "\"");
-    JsonLoadVisitor v(path, j, "", nullptr, this, {"type"});
-    try {
-      asset->Visit(v);
-    } catch (const AssetLoadException& e) {
-      // An asset's own checks know the field, not the file they read.
-      if (e.file().empty()) throw AssetLoadException(path, e.pointer(), e.reason());
-      throw;
+    auto t = std::make_shared<Template>(j["root"]);
+    t->assetPath_ = path;
+    // Cached before the check, so that a template copying itself finds itself.
+    cache_[path] = t;
+    if (templateCheck_) {
+      ++checking_;
+      try {
+        templateCheck_(*t);
+      } catch (...) {
+        --checking_;
+        cache_.erase(path);
+        throw;
+      }
+      --checking_;
     }
-    v.Finish();
+    return t;
   }
+  std::shared_ptr<Asset> asset = types_.CreateAsset(type);
+  if (!asset) throw AssetLoadException(path, "/type", "unknown asset type \"" + type + "\"");
   asset->assetPath_ = path;
+  JsonLoadVisitor v(path, j, "", nullptr, this, {"type"});
+  try {
+    asset->Visit(v);
+    v.Finish();
+  } catch (const AssetLoadException& e) {
+    // An asset's own check may not know its file.
+    if (e.file().empty()) throw AssetLoadException(path, e.pointer(), e.reason());
+    throw;
+  } catch (const std::exception& e) {
+    throw AssetLoadException(path, "", e.what());
+  }
   cache_[path] = asset;
   return asset;
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/JsonLoadVisitor.h"
 
+#include <filesystem>
 #include <limits>
 
 #include "engine/assets/AssetDatabase.h"
@@ -245,14 +246,26 @@ void JsonLoadVisitor::AssetRef(const char* name, AssetRefBase& ref) {
     return;
   }
   if (j->is_object() && j->contains("$asset") && assetTable_) {
-    auto index = j->at("$asset").get<std::size_t>();
-    if (index >= assetTable_->size()) Fail(at, "bad asset table index");
-    ref.Set("", (*assetTable_)[index]);
+    const auto& index = j->at("$asset");
+    if (!index.is_number_integer() || index.get<std::int64_t>() < 0 ||
+        index.get<std::uint64_t>() >= assetTable_->size())
+      Fail(at, "bad asset table index");
+    ref.Set("", (*assetTable_)[static_cast<std::size_t>(index.get<std::uint64_t>())]);
     return;
   }
   if (!j->is_string()) Fail(at, "expected an asset path");
   if (!assets_) Fail(at, "asset references are not available here");
   std::string path = j->get<std::string>();
+  // A reference to nothing is the referring file's fault: say where it is.
+  std::string full;
+  try {
+    full = assets_->FullPath(path);
+  } catch (const AssetLoadException& e) {
+    Fail(at, e.reason() + ": \"" + path + "\"");
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(full, ec))
+    Fail(at, "missing asset \"" + path + "\" (no such file under " + assets_->root() + ")");
   std::shared_ptr<Asset> asset;
   try {
     asset = assets_->Load(path);

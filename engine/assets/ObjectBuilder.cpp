@@ -17,6 +17,18 @@ const std::set<std::string> kRectKeys = {"anchorMin", "anchorMax", "pivot", "anc
 const std::set<std::string> kComponentReserved = {"type", "enabled"};
 
 void ReadVec(JsonLoadVisitor& v, const char* name, Vector3& out) { v.Value(name, out); }
+
+/// "Root/Child/Leaf": the object's names from the root of its tree.
+std::string ObjectPath(const GameObject& go) {
+  std::string path = go.name();
+  for (const GameObject* p = go.ParentObject(); p; p = p->ParentObject()) path = p->name() + "/" + path;
+  return path;
+}
+
+std::string ComponentName(const TypeRegistry& types, std::type_index type) {
+  const ComponentType* ct = types.FindComponent(type);
+  return ct ? ct->name : TypeName(type);
+}
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(Scene& scene, std::string file, TypeRegistry& types, AssetDatabase* assets,
@@ -107,6 +119,17 @@ GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& 
       }
       pending_.push_back({&c, &cj, at});
     }
+    // Every component present first, so the order in the file does not matter.
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      const ComponentType* ct = types_.FindComponent((*it)[i]["type"].get<std::string>());
+      std::string missing;
+      for (const RequiredComponent& need : ct->required)
+        if (!need.present(go)) missing += (missing.empty() ? "" : ", ") + ComponentName(types_, need.type);
+      if (!missing.empty())
+        throw AssetLoadException(file_, pointer + "/components/" + std::to_string(i),
+                                 ct->name + " on object \"" + ObjectPath(go) + "\" needs " + missing +
+                                     " on the same object");
+    }
   }
   if (auto it = node.find("children"); it != node.end()) {
     if (!it->is_array()) throw AssetLoadException(file_, pointer + "/children", "expected an array");
@@ -132,24 +155,30 @@ GameObject* ObjectBuilder::Resolve(const nlohmann::json& ref, std::string& error
   }
   if (ref.is_object() && ref.contains("$path") && ref["$path"].is_array() && !ref["$path"].empty()) {
     const auto& idx = ref["$path"];
-    auto first = idx[0].get<std::size_t>();
+    for (const auto& k : idx) {
+      if (!k.is_number_integer() || k.get<std::int64_t>() < 0) {
+        error = "bad object path";
+        return nullptr;
+      }
+    }
+    auto first = idx[0].get<std::uint64_t>();
     if (first >= roots_.size()) {
       error = "bad object path";
       return nullptr;
     }
     Transform* t = &roots_[first]->transform();
     for (std::size_t i = 1; i < idx.size(); ++i) {
-      auto k = idx[i].get<int>();
-      if (k < 0 || k >= t->childCount()) {
+      auto k = idx[i].get<std::uint64_t>();
+      if (k >= static_cast<std::uint64_t>(t->childCount())) {
         error = "bad object path";
         return nullptr;
       }
-      t = &t->GetChild(k);
+      t = &t->GetChild(static_cast<int>(k));
     }
     return &t->gameObject();
   }
   if (ref.is_object() && ref.contains("$id")) {
-    auto it = externals.find(ref["$id"].get<std::int64_t>());
+    auto it = ref["$id"].is_number_integer() ? externals.find(ref["$id"].get<std::int64_t>()) : externals.end();
     if (it != externals.end() && it->second->IsAlive()) return it->second;
     error = "referenced object no longer exists";
     return nullptr;

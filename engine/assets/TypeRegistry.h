@@ -4,12 +4,29 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Exceptions.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+/// One component class that another needs on the same object.
+struct RequiredComponent {
+  std::type_index type = typeid(void);
+  /// Whether the object holds a live component of that class (or one derived from it).
+  bool (*present)(const GameObject&) = nullptr;
+};
+
+namespace detail {
+template <class T>
+concept DeclaresRequirements = requires { typename T::RequiredComponents; };
+template <class... Ts>
+std::vector<RequiredComponent> RequirementsOf(Requires<Ts...>*) {
+  return {RequiredComponent{typeid(Ts), [](const GameObject& go) { return go.GetComponent<Ts>() != nullptr; }}...};
+}
+}  // namespace detail
 
 /// What the loaders know of one component class: its file name, how to add
 /// it to an object (held, not yet injected) and its event methods.
@@ -18,6 +35,8 @@ struct ComponentType {
   std::type_index type = typeid(void);
   std::function<Component&(GameObject&)> add;
   std::unordered_map<std::string, std::function<void(Component&)>> methods;
+  /// The components it needs on its own object (its `RequiredComponents`).
+  std::vector<RequiredComponent> required;
 
   /// Registers a no-argument method that editor events can call.
   template <class T>
@@ -42,6 +61,8 @@ class TypeRegistry {
       go.Attach(std::move(c), typeid(T), &GameObject::InjectorFor<T>, false);
       return ref;
     };
+    if constexpr (detail::DeclaresRequirements<T>)
+      t.required = detail::RequirementsOf(static_cast<typename T::RequiredComponents*>(nullptr));
     byType_[typeid(T)] = &t;
     return t;
   }

@@ -61,7 +61,12 @@ void AudioClip::Visit(FieldVisitor& v) {
   Field(v, "file", file_);
   if (!v.IsLoading()) return;
   if (file_.empty()) throw AssetLoadException("", "/file", "a sound clip needs a WAV file");
-  Decode(Runtime::Current().assets().FullPath(file_), file_);
+  try {
+    Decode(Runtime::Current().assets().FullPath(file_), file_);
+  } catch (const AssetLoadException& e) {
+    // The clip's own file and field; the asset database adds the file.
+    throw AssetLoadException("", "/file", "\"" + file_ + "\": " + e.reason());
+  }
 }
 
 }  // namespace engine::audio

@@ -1,5 +1,6 @@
 #include "engine/inject/Container.h"
 
+#include "engine/assets/AssetLoadException.h"
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
@@ -38,7 +39,25 @@ void Container::InjectGameObject(GameObject& go) {
 }
 
 namespace {
-GameObject& Finish(Container& c, ObjectBuilder& b, GameObject& root) {
+/// Delivers Awake and OnEnable to a built, injected copy; a copy whose Awake
+/// fails is removed before anything else runs in it, and the call throws.
+GameObject& Release(GameObject& root, const std::string& file) {
+  Runtime& rt = Runtime::Current();
+  std::string failure;
+  {
+    Runtime::AwakeFailureCatcher catcher(rt);
+    root.ReleaseLifecycle();
+    failure = catcher.message;
+  }
+  if (!failure.empty()) {
+    Destroy(root);
+    throw AssetLoadException(file.empty() ? std::string("(template made in code)") : file, "/root",
+                             "the copy did not build: " + failure);
+  }
+  return root;
+}
+
+GameObject& Finish(Container& c, ObjectBuilder& b, GameObject& root, const std::string& file) {
   try {
     b.LoadFields();
     c.InjectGameObject(root);
@@ -46,8 +65,7 @@ GameObject& Finish(Container& c, ObjectBuilder& b, GameObject& root) {
     b.Abort();
     throw;
   }
-  root.ReleaseLifecycle();
-  return root;
+  return Release(root, file);
 }
 }  // namespace
 
@@ -64,7 +82,7 @@ GameObject& Container::InstantiateTemplate(const Template& t, Transform* parent)
     b.Abort();
     throw;
   }
-  return Finish(*this, b, *root);
+  return Finish(*this, b, *root, t.assetPath());
 }
 
 GameObject& Container::InstantiateTemplate(const Template& t, Vector3 position, Quaternion rotation,
@@ -94,8 +112,7 @@ GameObject& Container::InstantiateAt(const Template& t, Vector3 position, Quater
     b.Abort();
     throw;
   }
-  root->ReleaseLifecycle();
-  return *root;
+  return Release(*root, t.assetPath());
 }
 
 GameObject& Container::InstantiateObject(const GameObject& original, Transform* parent) {
@@ -111,7 +128,7 @@ GameObject& Container::InstantiateObject(const GameObject& original, Transform* 
     b.Abort();
     throw;
   }
-  return Finish(*this, b, *root);
+  return Finish(*this, b, *root, "copy of " + original.name());
 }
 
 void Container::CreateEagerSingles() {

@@ -14,7 +14,6 @@ std::unique_ptr<Localization>& Instance() {
   static std::unique_ptr<Localization> instance;
   return instance;
 }
-const char* kFile = "localization/terms.json";
 }  // namespace
 
 Localization& Localization::Current() {

@@ -16,6 +16,8 @@ namespace engine {
 /// The first listed language is the default one.
 class Localization {
  public:
+  /// The table's file under the assets folder.
+  static constexpr const char* kFile = "localization/terms.json";
   /// The table of the running program, read on first use, in the language
   /// of the process locale (see UseProcessLocale); throws
   /// AssetLoadException on a bad file.

@@ -6,6 +6,7 @@
 #include "engine/TypeName.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectBuilder.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/inject/MonoInstaller.h"
 #include "engine/input/InputSystem.h"
@@ -28,6 +29,7 @@ Runtime::Runtime(Options options)
       maximumDeltaTime_(options.maximumDeltaTime),
       types_(std::make_unique<TypeRegistry>()),
       assets_(std::make_unique<AssetDatabase>(assetsRoot_, *types_)) {
+  assets_->SetTemplateCheck([this](const Template& t) { CheckTemplate(t); });
   std::string projectFile = assetsRoot_ + "/project.json";
   project_ = !assetsRoot_.empty() && std::filesystem::exists(projectFile) ? Project::Load(projectFile)
                                                                           : Project::Default();
@@ -129,28 +131,59 @@ void Runtime::RunStarts() {
   }
 }
 
+void Runtime::BuildInto(Scene& scene, const std::string& path, const nlohmann::json& data, const char* rootKey,
+                        bool keep) {
+  ObjectBuilder b(scene, path, *types_, assets_.get(), project_);
+  try {
+    if (std::string(rootKey) == "objects") {
+      if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array())
+        throw AssetLoadException(path, "/objects", "a scene needs an array of objects");
+      for (auto it = data.begin(); it != data.end(); ++it)
+        if (it.key() != "objects") throw AssetLoadException(path, "/" + it.key(), "unknown field");
+      const auto& objects = data["objects"];
+      for (size_t i = 0; i < objects.size(); ++i) b.Build(objects[i], "/objects/" + std::to_string(i), nullptr);
+    } else {
+      b.Build(data, "/root", nullptr);
+    }
+    b.LoadFields();
+  } catch (...) {
+    b.Abort();
+    scene.FreeDead();
+    throw;
+  }
+  if (!keep) {
+    b.Abort();
+    scene.FreeDead();
+  }
+}
+
 Scene& Runtime::BuildScene(int buildIndex) {
   if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= project_.scenes.size())
     throw ArgumentOutOfRangeException("no scene with build index " + std::to_string(buildIndex));
   const std::string& path = project_.scenes[static_cast<size_t>(buildIndex)];
   nlohmann::json data = assets_->ReadJson(path);
   auto scene = std::make_unique<Scene>(std::filesystem::path(path).stem().string(), path, buildIndex);
-  ObjectBuilder b(*scene, path, *types_, assets_.get(), project_);
-  try {
-    if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array())
-      throw AssetLoadException(path, "/objects", "a scene needs an array of objects");
-    for (auto it = data.begin(); it != data.end(); ++it)
-      if (it.key() != "objects") throw AssetLoadException(path, "/" + it.key(), "unknown field");
-    const auto& objects = data["objects"];
-    for (size_t i = 0; i < objects.size(); ++i) b.Build(objects[i], "/objects/" + std::to_string(i), nullptr);
-    b.LoadFields();
-  } catch (...) {
-    b.Abort();
-    scene->FreeDead();
-    throw;
-  }
+  BuildInto(*scene, path, data, "objects", true);
   scenes_.push_back(std::move(scene));
   return *scenes_.back();
+}
+
+void Runtime::CheckTemplate(const Template& t) {
+  // Built once where nothing runs, then dropped: what fails here would fail
+  // at the first copy, in the middle of play.
+  Scene scratch("check", "", -1);
+  BuildInto(scratch, t.assetPath(), t.root(), "root", false);
+}
+
+void Runtime::CheckAssets() {
+  for (size_t i = 0; i < project_.scenes.size(); ++i) {
+    const std::string& path = project_.scenes[i];
+    Scene scratch("check", path, static_cast<int>(i));
+    BuildInto(scratch, path, assets_->ReadJson(path), "objects", false);
+  }
+  // The table is read on first use; a project without one uses no terms.
+  std::error_code ec;
+  if (std::filesystem::exists(assets_->FullPath(Localization::kFile), ec)) Localization::Current();
 }
 
 Scene& Runtime::LoadSceneNow(int buildIndex) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/loop/Project.h"
 #include "engine/rx/Disposable.h"
 #include "engine/time/Clock.h"
@@ -15,6 +17,7 @@ class Component;
 class GameObject;
 class Scene;
 class TypeRegistry;
+class Template;
 class AssetDatabase;
 class InputSystem;
 namespace ui {
@@ -73,6 +76,12 @@ class Runtime {
   /// injected, then Awake/OnEnable run. Throws on a bad file (nothing stays
   /// half-loaded).
   Scene& LoadSceneNow(int buildIndex);
+  /// Loads every scene of the project once, unused, and with them every
+  /// asset they can reach (each template built once too, and the
+  /// localization table): throws AssetLoadException (file, JSON pointer,
+  /// reason) for the first bad file, so a bad file stops the start-up
+  /// instead of a level. Nothing runs and nothing stays in the scenes.
+  void CheckAssets();
   /// Requests a load by build index; it happens at the start of the next frame.
   void LoadSceneAsync(int buildIndex);
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
@@ -112,6 +121,26 @@ class Runtime {
   }
   static void LogCallbackException(const Component* source, const char* what, const std::exception& e);
 
+  /// While one lives, the first exception thrown by an Awake is kept here
+  /// instead of logged, and nothing more is delivered to the objects being
+  /// released: a template copy refuses itself with it rather than run
+  /// half-built. Nests (the innermost one catches).
+  class AwakeFailureCatcher {
+   public:
+    explicit AwakeFailureCatcher(Runtime& rt) : rt_(rt), previous_(rt.awakeCatcher_) { rt.awakeCatcher_ = this; }
+    ~AwakeFailureCatcher() { rt_.awakeCatcher_ = previous_; }
+    AwakeFailureCatcher(const AwakeFailureCatcher&) = delete;
+    AwakeFailureCatcher& operator=(const AwakeFailureCatcher&) = delete;
+    bool failed() const { return !message.empty(); }
+    /// "<component> on \"<object path>\" failed in Awake: <reason>".
+    std::string message;
+
+   private:
+    Runtime& rt_;
+    AwakeFailureCatcher* previous_;
+  };
+  AwakeFailureCatcher* awakeFailureCatcher() const { return awakeCatcher_; }
+
   // Internal bookkeeping used by GameObject and Component.
   void RegisterComponent(Component& c);
   void UnregisterComponent(Component& c);
@@ -123,6 +152,10 @@ class Runtime {
   void EndOfFrame();
   void UnloadAll();
   Scene& BuildScene(int buildIndex);
+  /// Builds a file's objects held into scene (rootKey "objects": a scene
+  /// file, "root": a template's root); without keep they are removed again.
+  void BuildInto(Scene& scene, const std::string& path, const nlohmann::json& data, const char* rootKey, bool keep);
+  void CheckTemplate(const Template& t);
 
   Project project_;
   std::string assetsRoot_;
@@ -146,6 +179,7 @@ class Runtime {
   bool quitRequested_ = false;
   bool compactUpdateList_ = false;
   Runtime* previous_ = nullptr;
+  AwakeFailureCatcher* awakeCatcher_ = nullptr;
 };
 
 }  // namespace engine

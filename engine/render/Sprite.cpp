@@ -76,7 +76,12 @@ void Sprite::Visit(FieldVisitor& v) {
   if (!v.IsLoading()) return;
   if (texture_.empty()) throw AssetLoadException("", "/texture", "a sprite needs a texture image");
   AssetDatabase& assets = Runtime::Current().assets();
-  Decode(assets.FullPath(texture_), texture_);
+  try {
+    Decode(assets.FullPath(texture_), texture_);
+  } catch (const AssetLoadException& e) {
+    // The sprite's own file and field; the asset database adds the file.
+    throw AssetLoadException("", "/texture", "\"" + texture_ + "\": " + e.reason());
+  }
   try {
     setBorder(border);
   } catch (const ArgumentException& e) {

@@ -14,6 +14,13 @@ namespace inject {
 class Container;
 }
 
+/// Declares the components a class needs beside it on its own object:
+/// `using RequiredComponents = engine::Requires<Rigidbody2D, MeshFilter>;`
+/// inside the class (derived classes inherit it). The loaders refuse an
+/// object that lacks one, naming it, so a component never runs half-built.
+template <class... Ts>
+struct Requires {};
+
 /// Base of every scene component. The engine calls, in order: `Construct`
 /// (injection, when the class has one) → Awake → OnEnable → Start (before the
 /// first Update) → Update/FixedUpdate/LateUpdate … → OnDisable → OnDestroy.

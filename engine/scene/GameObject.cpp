@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/TypeName.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/Scene.h"
 
@@ -77,12 +78,27 @@ void GameObject::ReleaseLifecycle() {
 void GameObject::SyncLifecycle() {
   if (!IsAlive() || IsHeld()) return;
   Runtime& rt = Runtime::Current();
+  Runtime::AwakeFailureCatcher* catcher = rt.awakeFailureCatcher();
+  if (catcher && catcher->failed()) return;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (!c->IsAlive() || c->isTransform_) continue;
     if (activeInHierarchy_ && !c->awoken_) {
       c->awoken_ = true;
-      Runtime::Guard(c, "Awake", [c] { c->Awake(); });
+      if (catcher) {
+        try {
+          c->Awake();
+        } catch (const std::exception& e) {
+          // Never finished waking: no OnDestroy either.
+          c->awoken_ = false;
+          std::string path = name_;
+          for (const GameObject* p = ParentObject(); p; p = p->ParentObject()) path = p->name() + "/" + path;
+          catcher->message = TypeName(c->ExactType()) + " on \"" + path + "\" failed in Awake: " + e.what();
+          return;
+        }
+      } else {
+        Runtime::Guard(c, "Awake", [c] { c->Awake(); });
+      }
       if (!c->IsAlive() || !IsAlive()) continue;
     }
     bool want = activeInHierarchy_ && c->enabled_;
@@ -98,8 +114,10 @@ void GameObject::SyncLifecycle() {
   if (!IsAlive()) return;
   // Children may change during callbacks: walk a copy.
   std::vector<Transform*> children = transform_->children();
-  for (Transform* child : children)
+  for (Transform* child : children) {
+    if (catcher && catcher->failed()) return;
     if (child->IsAlive()) child->gameObject().SyncLifecycle();
+  }
 }
 
 void GameObject::MarkDestroyed() {

@@ -61,6 +61,7 @@ class InsectAIPathUpdateScheduler : public engine::Component {
 /// path agent, frozen with game time, and destroyed exactly once.
 class InsectManager : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::Collider2D, engine::Rigidbody2D, engine::PathAgent>;
   float speed = 1;
   std::int32_t mass = 1;
   float sizeMult = 1;

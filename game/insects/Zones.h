@@ -14,6 +14,7 @@ namespace Quenvar::Game {
 /// Crushes any insect that collides with it; paths avoid it.
 class ObstacleKill : public engine::Component, public engine::ICollision2DHandler {
  public:
+  using RequiredComponents = engine::Requires<engine::Collider2D>;
   void Construct();
   void OnEnable() override;
   void OnCollisionEnter2D(engine::Collision2D& collision) override;
@@ -25,6 +26,7 @@ class ObstacleKill : public engine::Component, public engine::ICollision2DHandle
 /// Only blocks paths.
 class HiddeObstacle : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::Collider2D>;
   void Construct();
   void OnEnable() override;
 

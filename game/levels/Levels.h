@@ -96,6 +96,7 @@ class LoadingScreenRenderer : public engine::Component {
 /// Plays the particle system of its object at each `levelSignal`.
 class LevelSignalRunParticle : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ParticleSystem>;
   ::Quenvar::SDK::LevelSignal levelSignal = ::Quenvar::SDK::LevelSignal::Complete;
   void Visit(engine::FieldVisitor& v) override { engine::Field(v, "levelSignal", levelSignal); }
   void Construct(::Quenvar::SDK::ISignal& signal);

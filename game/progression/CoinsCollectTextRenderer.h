@@ -13,6 +13,7 @@ namespace Quenvar::Game {
 /// each change of the reward state.
 class CoinsCollectTextRenderer : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Text>;
   /// The coin's inline sprite in the text's atlas.
   std::int32_t spriteIndex = 0;
   float delaySec = 0;

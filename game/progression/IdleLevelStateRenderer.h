@@ -14,6 +14,7 @@ namespace Quenvar::Game {
 /// Shows one track's value in its own text.
 class IdleLevelStateRenderer : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Text>;
   IdleLevelId id = IdleLevelId::None;
   ::Quenvar::SDK::NumberFormatType numberFormatType = ::Quenvar::SDK::NumberFormatType::Simple;
 
@@ -32,6 +33,7 @@ class IdleLevelStateRenderer : public engine::Component {
 /// price is not affordable.
 class IdleLevelUpgradeButton : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<::Quenvar::SDK::UIBetterButton>;
   engine::Handle<engine::ui::Text> price;
   IdleLevelId id = IdleLevelId::None;
 

@@ -59,6 +59,7 @@ class SpawnerGroup {
 /// A line of a world along which insects appear.
 class SpawnerLine : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::SplineComputer>;
   std::int32_t index = 0;
 
   void Visit(engine::FieldVisitor& v) override { engine::Field(v, "index", index); }
@@ -118,6 +119,7 @@ class InsectSpawnerController : public engine::Component {
 /// A HUD slider of the level's progress.
 class SpawnerProgressionMessageRenderer : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Slider>;
   ::Quenvar::SDK::UITweenScaleFunction scaleFunction = ::Quenvar::SDK::UITweenScaleFunction::Linear;
   void Visit(engine::FieldVisitor& v) override { engine::Field(v, "scaleFunction", scaleFunction); }
   void Construct(::Quenvar::SDK::ISignal& signal);

@@ -30,6 +30,7 @@ namespace Quenvar::Game {
 /// removed after its life, when too far away, or when the level stops.
 class Wall : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::SplineComputer, engine::SplineMesh, engine::Rigidbody2D, engine::MeshRenderer, engine::MeshFilter>;
   float pushSpeed = 3;
   float pushAcceleration = 2;
 
@@ -77,6 +78,7 @@ class Wall : public engine::Component {
 /// its mass toward the target.
 class WallPusher : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::Rigidbody2D>;
   void Awake() override;
   void FixedUpdate() override;
   void SetDirection(engine::Vector3 dir);

@@ -12,6 +12,7 @@ namespace Quenvar::Game {
 /// Shows `on` or `off` on the image of its own object as its choice changes.
 class PlayerSettingSpriteRenderer : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Image>;
   engine::AssetRef<engine::Sprite> on;
   engine::AssetRef<engine::Sprite> off;
 

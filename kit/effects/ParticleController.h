@@ -21,6 +21,7 @@ namespace Quenvar::SDK {
 /// shows it again, and it stays active after its particles die.
 class ParticleController : public engine::Component, public CircularPool::ICircularPoolItem {
  public:
+  using RequiredComponents = engine::Requires<engine::ParticleSystem>;
   /// Added to every placement point.
   engine::Vector3 positionOffset{0, 0, 0};
   /// Euler degrees of the instance's local rotation, set at its creation.

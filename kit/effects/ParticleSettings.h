@@ -29,7 +29,10 @@ class ParticleSettings : public engine::Asset {
   std::vector<Config> configs;
 
   const std::vector<Config>& GetConfig() const { return configs; }
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "configs", configs); }
+  /// Also refuses an effect template that its pool could not play: the
+  /// pool adds a ParticleController to a root that holds none, and that
+  /// root then needs its ParticleSystem.
+  void Visit(engine::FieldVisitor& v) override;
 };
 
 }  // namespace Quenvar::SDK

@@ -14,6 +14,7 @@ namespace Quenvar::Sdk::VCamera {
 /// fraction clamp01(frame delta × smooth) of the distance left.
 class VCameraZoom final : public engine::Component, public IVCameraZoom {
  public:
+  using RequiredComponents = engine::Requires<engine::VirtualCamera>;
   engine::AssetRef<CameraZoomProfile> profile;
 
   /// Starts from the rig's current offset and aims at the offset of 0.

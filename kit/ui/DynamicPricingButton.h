@@ -19,6 +19,7 @@ class IPricingChange;
 /// does not look at the wallet.
 class DynamicPricingButton : public UIButton {
  public:
+  using RequiredComponents = engine::Requires<IPricingChange>;
   std::string daoKey;
   std::vector<std::int32_t> prices;
 

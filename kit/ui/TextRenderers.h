@@ -18,6 +18,7 @@ namespace Quenvar::SDK {
 /// Shows a seconds countdown as "59s" or "1:5s".
 class TimeSecondLeftTextRenderer : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Text>;
   void Construct(ITimeSecondState& timeSecondState);
   /// The text of s seconds.
   static std::string Format(std::int32_t s);
@@ -29,6 +30,7 @@ class TimeSecondLeftTextRenderer : public engine::Component {
 /// Shows "<translated first term> <level number>" for each Level.
 class UILevelRenderer : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Text, engine::LocalizeTerms>;
   void Construct(ISignal& signal);
 
  private:

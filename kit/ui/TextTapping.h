@@ -14,6 +14,7 @@ namespace Quenvar::SDK {
 /// Reveals its text a few characters per second (engine clock).
 class TextTapping : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Text>;
   float speed = 1;  ///< characters per second
   engine::EventList evOnStart;
   engine::EventList evShowFull;

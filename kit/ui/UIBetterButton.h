@@ -32,6 +32,7 @@ class UIBetterButton : public engine::Component,
                        public engine::ui::IPointerUpHandler,
                        public engine::ui::IPointerClickHandler {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Image>;
   engine::AssetRef<UIBetterButtonProfile> profile;
   std::int32_t profileIndex = 0;
   engine::Handle<engine::Transform> children;

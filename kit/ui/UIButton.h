@@ -6,6 +6,10 @@
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 
+namespace engine::ui {
+class Button;
+}
+
 namespace Quenvar::SDK {
 
 /// Base of the kit's buttons: takes the clicks of the toolkit button on its
@@ -13,6 +17,7 @@ namespace Quenvar::SDK {
 /// `OnClick` run according to `state`.
 class UIButton : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Button>;
   enum class State : std::int32_t { Active = 0, Throttle = 1, Disable = 2 };
 
   State state = State::Active;

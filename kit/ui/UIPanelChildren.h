@@ -16,6 +16,7 @@ namespace Quenvar::SDK {
 /// Fades the canvas group on its object in and out.
 class UIPanelChildAlpha : public engine::Component, public IUIPanelChild {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::CanvasGroup>;
   float VisibleColor = 1;
   float HideColor = 0;
   float duration = 0.33f;
@@ -33,6 +34,7 @@ class UIPanelChildAlpha : public engine::Component, public IUIPanelChild {
 /// Tints the image on its object between two colours.
 class UIPanelChildColor : public engine::Component, public IUIPanelChild {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Image>;
   engine::Color VisibleColor = engine::Color::White();
   engine::Color HideColor = engine::Color::Clear();
   float duration = 0.33f;

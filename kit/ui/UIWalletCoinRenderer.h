@@ -17,6 +17,7 @@ namespace Quenvar::SDK {
 /// object is inactive it ignores the wallet and catches up when enabled.
 class UIWalletCoinRenderer : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Text>;
   /// The inline sprite shown beside the number; negative: none.
   std::int32_t spriteIndex = -1;
   /// The sprite before the number instead of after it.

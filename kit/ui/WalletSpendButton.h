@@ -21,6 +21,7 @@ class UIBetterButton;
 /// active while the balance covers the price.
 class WalletSpendButton : public engine::Component, public IPricingChange {
  public:
+  using RequiredComponents = engine::Requires<UIBetterButton>;
   std::int32_t price = 0;
   WalletCurrency currency = WalletCurrency::Coin;
   engine::Handle<engine::ui::Text> priceText;

@@ -16,6 +16,7 @@ namespace Quenvar::Game {
 /// object or a parent, or while none is held "<price> <sprite index=0>".
 class BoosterPriceRenderer : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Text>;
   /// Editor data; not read.
   engine::Handle<engine::ui::Image> tvImage;
 

@@ -2,6 +2,13 @@
 #include "engine/scene/Component.h"
 #include "kit/ui/boosters/IBoosterState.h"
 
+namespace engine {
+class LocalizeTerms;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
 namespace Quenvar::Game {
 
 /// The text on its object: the translation of the first term of its
@@ -9,6 +16,7 @@ namespace Quenvar::Game {
 /// the booster named on its object or a parent. Set once, at injection.
 class BoosterUnlockAtLevel : public engine::Component {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Text, engine::LocalizeTerms>;
   /// Throws InvalidOperationException without a Text or LocalizeTerms,
   /// ArgumentException when the list has no term, NullReferenceException
   /// without a booster name.

@@ -18,6 +18,7 @@ namespace Quenvar::Game {
 /// the price) and `lockedSprite` otherwise.
 class BoosterUseDispatcher : public ::Quenvar::SDK::UIButton {
  public:
+  using RequiredComponents = engine::Requires<engine::ui::Image>;
   ::Quenvar::IDS::BoosterName name = ::Quenvar::IDS::BoosterName::None;
   engine::AssetRef<engine::Sprite> lockedSprite;
 

@@ -34,6 +34,7 @@ class IUIGoalItemRenderer {
 /// the feedback player on its object plays at every amount.
 class UIGoalItemRenderer : public engine::Component, public IUIGoalItemRenderer {
  public:
+  using RequiredComponents = engine::Requires<IAQueryItem, engine::FeedbackPlayer>;
   engine::Handle<engine::ui::Image> image;
   engine::Handle<engine::ui::Text> textMesh;
   engine::Handle<engine::GameObject> checkMark;

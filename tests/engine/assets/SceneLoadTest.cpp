@@ -168,7 +168,7 @@ TEST_F(SceneLoadTest, BadFilesFailWithFilePointerAndReason) {
       {R"({"objects": [{"name": "X", "layer": "Water"}]})",
        "scenes/bad.json: /objects/0/layer: unknown layer \"Water\""},
       {R"({"objects": [{"name": "X", "components": [{"type": "Walker", "speeds": "data/none.json"}]}]})",
-       "data/none.json: /: file not found under"},
+       "scenes/bad.json: /objects/0/components/0/speeds: missing asset \"data/none.json\""},
       {R"({"objects": [)", "scenes/bad.json: /: not valid JSON"},
   };
   for (const Case& c : cases) {

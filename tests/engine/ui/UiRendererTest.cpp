@@ -161,11 +161,13 @@ TEST_F(UiRendererTest, SpriteFilesThatCannotBeUsedStopTheLoadNamingFileAndReason
     const char* file;
     const char* named;
     const char* pointer;
+    const char* inReason;  // the image that failed, or what is wrong
   };
   for (const Case& c :
-       {Case{"sprites/broken.json", "art/broken.svg", ""}, Case{"sprites/text.json", "art/text.svg", ""},
-        Case{"sprites/wide.json", "sprites/wide.json", "/border"},
-        Case{"sprites/negative.json", "sprites/negative.json", "/border"}}) {
+       {Case{"sprites/broken.json", "sprites/broken.json", "/texture", "art/broken.svg"},
+        Case{"sprites/text.json", "sprites/text.json", "/texture", "art/text.svg"},
+        Case{"sprites/wide.json", "sprites/wide.json", "/border", ""},
+        Case{"sprites/negative.json", "sprites/negative.json", "/border", ""}}) {
     try {
       runtime().assets().Load<Sprite>(c.file);
       ADD_FAILURE() << c.file << " loaded";
@@ -173,6 +175,7 @@ TEST_F(UiRendererTest, SpriteFilesThatCannotBeUsedStopTheLoadNamingFileAndReason
       EXPECT_EQ(e.file(), c.named) << e.what();
       EXPECT_EQ(e.pointer(), c.pointer) << e.what();
       EXPECT_FALSE(e.reason().empty());
+      EXPECT_NE(e.reason().find(c.inReason), std::string::npos) << e.what();
     }
   }
   assetsDir.Write("sprites/ok.json",

@@ -342,6 +342,7 @@ TEST_F(ItemExplosionTest, TheManagerAndTheDispatcherLoadTheirFieldsFromData) {
     {"type": "UIItemExplosionManager", "debugType": 4, "config": [
       {"type": 4, "quantity": 2, "template": "icon.json", "defaultTarget": "Burst/Goal", "scale": [1, 3],
        "maxRadius": 6, "duration": 0.5, "soundId": 100, "pause": 0.2}]},
+    {"type": "Button"},
     {"type": "UIItemExplosionTypeDispatcher",
      "message": {"Type": 2, "maxQuantity": 5, "startPosition": [1, 2], "customPosition": true, "durationMult": 3}}],
     "children": [{"name": "Goal"}]}})");
