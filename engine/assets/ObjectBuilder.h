@@ -30,10 +30,14 @@ struct Project;
 /// a copied tree).
 class ObjectBuilder {
  public:
+  /// The deepest nesting of "children" a file may hold (the shipped files
+  /// nest 6 deep); transforms recurse over the hierarchy.
+  static constexpr int kMaxDepth = 32;
+
   ObjectBuilder(Scene& scene, std::string file, TypeRegistry& types, AssetDatabase* assets, const Project& project);
 
   /// First pass: the object and its subtree with their components.
-  GameObject& Build(const nlohmann::json& node, const std::string& pointer, Transform* parent);
+  GameObject& Build(const nlohmann::json& node, const std::string& pointer, Transform* parent, int depth = 0);
   /// Second pass: every component's fields, references resolved.
   void LoadFields();
   /// Destroys everything built so far.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "engine/assets/EnumValues.h"
 
 namespace Quenvar::IDS {
 
@@ -13,3 +14,8 @@ enum class SoundId : std::int32_t {
 };
 
 }  // namespace Quenvar::IDS
+
+template <>
+struct engine::EnumValues<::Quenvar::IDS::SoundId> {
+  static constexpr ::Quenvar::IDS::SoundId values[] = {::Quenvar::IDS::SoundId::None, ::Quenvar::IDS::SoundId::ButtonTouch, ::Quenvar::IDS::SoundId::Blast, ::Quenvar::IDS::SoundId::Swap, ::Quenvar::IDS::SoundId::Coins};
+};

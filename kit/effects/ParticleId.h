@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "engine/assets/EnumValues.h"
 
 namespace Quenvar::IDS {
 
@@ -18,3 +19,8 @@ enum class ParticleSubId : std::int32_t {
 };
 
 }  // namespace Quenvar::IDS
+
+template <>
+struct engine::EnumValues<::Quenvar::IDS::ParticleId> {
+  static constexpr ::Quenvar::IDS::ParticleId values[] = {::Quenvar::IDS::ParticleId::None, ::Quenvar::IDS::ParticleId::InsectBloodFx, ::Quenvar::IDS::ParticleId::InsectBloodPuddleFx};
+};

@@ -22,14 +22,14 @@ class ParticleSettings : public engine::Asset {
     void Visit(engine::FieldVisitor& v) {
       engine::Field(v, "particleId", particleId);
       engine::Field(v, "template", template_);
-      engine::Field(v, "size", size);
+      engine::Field(v, "size", size, 1, 256);
     }
   };
 
   std::vector<Config> configs;
 
   const std::vector<Config>& GetConfig() const { return configs; }
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "configs", configs); }
+  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "configs", configs, 16); }
 };
 
 }  // namespace Quenvar::SDK

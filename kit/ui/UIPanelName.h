@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "engine/assets/EnumValues.h"
 
 namespace Quenvar::IDS {
 
@@ -15,3 +16,8 @@ enum class UIPanelName : std::int32_t {
 };
 
 }  // namespace Quenvar::IDS
+
+template <>
+struct engine::EnumValues<::Quenvar::IDS::UIPanelName> {
+  static constexpr ::Quenvar::IDS::UIPanelName values[] = {::Quenvar::IDS::UIPanelName::None, ::Quenvar::IDS::UIPanelName::Win, ::Quenvar::IDS::UIPanelName::Fail, ::Quenvar::IDS::UIPanelName::Main, ::Quenvar::IDS::UIPanelName::Battle, ::Quenvar::IDS::UIPanelName::Upgrade, ::Quenvar::IDS::UIPanelName::Drawing};
+};
