@@ -60,7 +60,8 @@ class FieldVisitor {
   /// A reference to an asset file under the assets folder.
   virtual void AssetRef(const char* name, AssetRefBase& ref) = 0;
 
-  /// Refuses the value of field `name` (nullptr: the current array element)
+  /// Refuses the value of field `name` (nullptr: the current array element;
+  /// a name starting with '/': that JSON pointer below the current record)
   /// with `reason`. On load it throws AssetLoadException naming the file and
   /// the field's JSON pointer; other visitors throw InvalidOperationException.
   [[noreturn]] virtual void Refuse(const char* name, const std::string& reason) = 0;

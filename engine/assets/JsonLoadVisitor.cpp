@@ -50,6 +50,7 @@ const nlohmann::json* JsonLoadVisitor::Find(const char* name, std::string& at) {
 void JsonLoadVisitor::Refuse(const char* name, const std::string& reason) {
   const Frame& f = stack_.back();
   if (f.isArray && !name) Fail(f.pointer + "/" + std::to_string(f.element), reason);
+  if (name && name[0] == '/') Fail(f.pointer + name, reason);
   Fail(name ? f.pointer + "/" + Escape(name) : f.pointer, reason);
 }
 

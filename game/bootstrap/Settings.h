@@ -47,8 +47,10 @@ class Settings : public engine::Asset {
     engine::Field(v, "IdleLevelConfig", IdleLevelConfig, 16);
     for (std::size_t i = 0; i < IdleLevelConfig.size(); ++i)
       for (std::size_t k = 0; k < i; ++k)
-        engine::Require(v, "IdleLevelConfig", IdleLevelConfig[i].id != IdleLevelConfig[k].id,
-                        "upgrade track " + std::to_string(static_cast<int>(IdleLevelConfig[i].id)) + " listed twice");
+        engine::Require(v, ("/IdleLevelConfig/" + std::to_string(i) + "/id").c_str(),
+                        IdleLevelConfig[i].id != IdleLevelConfig[k].id,
+                        "upgrade track " + std::to_string(static_cast<int>(IdleLevelConfig[i].id)) +
+                            " listed twice");
     engine::Field(v, "unlockCost", unlockCost);
     engine::Field(v, "reward", reward);
     engine::Field(v, "hammerStartAmount", hammerStartAmount, 0, 1000000);
