@@ -32,7 +32,7 @@ class ObjectBuilder {
  public:
   /// The deepest nesting of "children" a file may hold (the shipped files
   /// nest 6 deep); transforms recurse over the hierarchy.
-  static constexpr int kMaxDepth = 32;
+  static constexpr int kMaxDepth = 24;
 
   ObjectBuilder(Scene& scene, std::string file, TypeRegistry& types, AssetDatabase* assets, const Project& project);
 
