@@ -109,6 +109,7 @@ GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& 
         c.setEnabled(e->get<bool>());
       }
       pending_.push_back({&c, &cj, at});
+      pointers_[&c] = at;
     }
   }
   if (auto it = node.find("children"); it != node.end()) {
@@ -186,6 +187,11 @@ void ObjectBuilder::LoadFields() {
     v.Finish();
   }
   pending_.clear();
+}
+
+std::string ObjectBuilder::PointerOf(const Component* component) const {
+  auto it = pointers_.find(component);
+  return it == pointers_.end() ? std::string() : it->second;
 }
 
 void ObjectBuilder::Abort() {

@@ -44,6 +44,10 @@ class ObjectBuilder {
   void Abort();
 
   const std::vector<GameObject*>& roots() const { return roots_; }
+  /// The file the objects come from.
+  const std::string& file() const { return file_; }
+  /// The JSON pointer of a component built here; empty for any other.
+  std::string PointerOf(const Component* component) const;
   /// Objects outside the file that {"$id": n} references name.
   std::unordered_map<std::int64_t, GameObject*> externals;
   /// Assets that {"$asset": i} references name.
@@ -63,6 +67,7 @@ class ObjectBuilder {
   const Project& project_;
   std::vector<GameObject*> roots_;
   std::vector<Pending> pending_;
+  std::unordered_map<const Component*, std::string> pointers_;
 };
 
 /// The file form of a live object tree, for copying it. References to

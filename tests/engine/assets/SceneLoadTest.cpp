@@ -267,7 +267,25 @@ TEST_F(SceneLoadTest, OutOfRangeCountsEnumerationsAndNestingFailWithFilePointerA
     std::string got = LoadError(c.text);
     EXPECT_EQ(got.rfind(c.want, 0), 0u) << "got: " << got.substr(0, 300);
   }
+  // A component that cannot get its services (no installer binds Service here).
+  EXPECT_EQ(LoadError(R"({"objects": [{"name": "X"}, {"name": "Y", "children": [{"name": "Z", "components": [
+      {"type": "Limited"}, {"type": "Walker"}]}]}]})")
+                .rfind("scenes/bad.json: /objects/1/children/0/components/1: ", 0),
+            0u);
   EXPECT_NE(LoadError(R"({"objects": [)" + deepChildren + "]}").find("children nested deeper than 24 levels"),
             std::string::npos);
   EXPECT_EQ(LoadError(limited(R"("count": 10, "shape": 4, "rates": [0, 1, 2, 3], "scale": 100)")), "loaded");
+}
+
+TEST_F(SceneLoadTest, ATemplateCopyThatCannotBeInjectedNamesItsFileAndComponent) {
+  dir.Write("scenes/bad.json", R"({"objects": [{"name": "Empty"}]})");
+  Scene& s = rt->LoadSceneNow(1);
+  auto bug = rt->assets().Load<Template>("templates/bug.json");
+  try {
+    s.container().InstantiateTemplate(*bug);
+    ADD_FAILURE() << "the copy was made without its service";
+  } catch (const AssetLoadException& e) {
+    EXPECT_EQ(e.file(), "templates/bug.json");
+    EXPECT_EQ(e.pointer(), "/root/components/0");
+  }
 }
