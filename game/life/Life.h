@@ -42,7 +42,9 @@ class LifeBorderTrigger : public engine::Component, public engine::ITriggerHandl
  public:
   float timeToStarLoseLife = 0.25f;
 
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "timeToStarLoseLife", timeToStarLoseLife, 0.f, 3600.f); }
+  void Visit(engine::FieldVisitor& v) override {
+    engine::Field(v, "timeToStarLoseLife", timeToStarLoseLife, 0.f, 3600.f);
+  }
   void Construct(::Quenvar::SDK::ISignal& signal, Life& life);
   void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;

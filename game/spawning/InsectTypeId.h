@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+
 #include "engine/assets/EnumValues.h"
 
 namespace Quenvar::Game {
@@ -16,5 +17,7 @@ std::string ToString(InsectTypeId id);
 
 template <>
 struct engine::EnumValues<::Quenvar::Game::InsectTypeId> {
-  static constexpr ::Quenvar::Game::InsectTypeId values[] = {::Quenvar::Game::InsectTypeId::SmallAnt, ::Quenvar::Game::InsectTypeId::MediumAnt, ::Quenvar::Game::InsectTypeId::BigAnt, ::Quenvar::Game::InsectTypeId::Empty};
+  static constexpr ::Quenvar::Game::InsectTypeId values[] = {
+      ::Quenvar::Game::InsectTypeId::SmallAnt, ::Quenvar::Game::InsectTypeId::MediumAnt,
+      ::Quenvar::Game::InsectTypeId::BigAnt, ::Quenvar::Game::InsectTypeId::Empty};
 };

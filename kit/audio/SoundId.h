@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+
 #include "engine/assets/EnumValues.h"
 
 namespace Quenvar::IDS {
@@ -17,5 +18,7 @@ enum class SoundId : std::int32_t {
 
 template <>
 struct engine::EnumValues<::Quenvar::IDS::SoundId> {
-  static constexpr ::Quenvar::IDS::SoundId values[] = {::Quenvar::IDS::SoundId::None, ::Quenvar::IDS::SoundId::ButtonTouch, ::Quenvar::IDS::SoundId::Blast, ::Quenvar::IDS::SoundId::Swap, ::Quenvar::IDS::SoundId::Coins};
+  static constexpr ::Quenvar::IDS::SoundId values[] = {
+      ::Quenvar::IDS::SoundId::None, ::Quenvar::IDS::SoundId::ButtonTouch, ::Quenvar::IDS::SoundId::Blast,
+      ::Quenvar::IDS::SoundId::Swap, ::Quenvar::IDS::SoundId::Coins};
 };

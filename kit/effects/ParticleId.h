@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+
 #include "engine/assets/EnumValues.h"
 
 namespace Quenvar::IDS {
@@ -22,5 +23,7 @@ enum class ParticleSubId : std::int32_t {
 
 template <>
 struct engine::EnumValues<::Quenvar::IDS::ParticleId> {
-  static constexpr ::Quenvar::IDS::ParticleId values[] = {::Quenvar::IDS::ParticleId::None, ::Quenvar::IDS::ParticleId::InsectBloodFx, ::Quenvar::IDS::ParticleId::InsectBloodPuddleFx};
+  static constexpr ::Quenvar::IDS::ParticleId values[] = {::Quenvar::IDS::ParticleId::None,
+                                                          ::Quenvar::IDS::ParticleId::InsectBloodFx,
+                                                          ::Quenvar::IDS::ParticleId::InsectBloodPuddleFx};
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+
 #include "engine/assets/EnumValues.h"
 
 namespace Quenvar::IDS {
@@ -19,5 +20,9 @@ enum class UIPanelName : std::int32_t {
 
 template <>
 struct engine::EnumValues<::Quenvar::IDS::UIPanelName> {
-  static constexpr ::Quenvar::IDS::UIPanelName values[] = {::Quenvar::IDS::UIPanelName::None, ::Quenvar::IDS::UIPanelName::Win, ::Quenvar::IDS::UIPanelName::Fail, ::Quenvar::IDS::UIPanelName::Main, ::Quenvar::IDS::UIPanelName::Battle, ::Quenvar::IDS::UIPanelName::Upgrade, ::Quenvar::IDS::UIPanelName::Drawing};
+  static constexpr ::Quenvar::IDS::UIPanelName values[] = {
+      ::Quenvar::IDS::UIPanelName::None,   ::Quenvar::IDS::UIPanelName::Win,
+      ::Quenvar::IDS::UIPanelName::Fail,   ::Quenvar::IDS::UIPanelName::Main,
+      ::Quenvar::IDS::UIPanelName::Battle, ::Quenvar::IDS::UIPanelName::Upgrade,
+      ::Quenvar::IDS::UIPanelName::Drawing};
 };

@@ -167,7 +167,8 @@ TEST(HeadlessRun, OutOfRangeValuesInDataFilesStopTheStartUp) {
       {"insects/profile.json", "/entries/0/typeId", 5, "expected one of 0, 1, 2, 9999, not 5"},
       {"settings/drawingZones.json", "/configs/1/type", 1, "expected one of 0, 2, 3, not 1"},
       {"settings/drawingZones.json", "/configs/0/cost", -1, "must be from 0 to 1000000, not -1"},
-      {"settings/drawingZones.json", "/configs", nlohmann::json::array(), "a drawing-zone profile needs at least one configuration"},
+      {"settings/drawingZones.json", "/configs", nlohmann::json::array(),
+       "a drawing-zone profile needs at least one configuration"},
       {"scenes/boot.json", "/objects/0/components/0/levelLoadIndex", 0, "the scene would load itself forever"},
       {"scenes/boot.json", "/objects/0/components/0/levelLoadIndex", 9, "no scene with build index 9"},
       {"scenes/boot.json", "/objects/0/components/0/levelLoadIndex", -1, "no scene with build index -1"},
@@ -181,7 +182,8 @@ TEST(HeadlessRun, OutOfRangeValuesInDataFilesStopTheStartUp) {
   for (const Case& c : cases) {
     testsupport::TempDir dir;
     CopyAssetsWith(dir, c.file, c.pointer, c.value);
-    RunResult r = RunAntwall("--headless --frames 12 --assets " + dir.str() + "/assets --data-dir " + dir.str() + "/data");
+    RunResult r =
+        RunAntwall("--headless --frames 12 --assets " + dir.str() + "/assets --data-dir " + dir.str() + "/data");
     const std::string expected = std::string(c.file) + ": " + c.pointer + ": " + c.reason;
     EXPECT_EQ(r.status, 1) << expected << "\n" << r.out;
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
