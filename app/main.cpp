@@ -1,5 +1,6 @@
 // antwall: the game in a window, or headless with a virtual clock for
 // tests, replays and benchmarks.
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -7,8 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "core/economy/IWallet.h"
@@ -30,65 +33,126 @@
 
 namespace {
 
+// Stated ranges of the numeric arguments: about 46 hours of frames.
+constexpr long kMaxFrames = 10'000'000;
+constexpr double kMaxSeconds = 166'000;
+
 struct Args {
   bool headless = false;
   long frames = -1;
   double seconds = -1;
   std::string events;
   std::string input;
+  std::vector<engine::InputScript::Event> inputEvents;
   std::string screenshot;
   std::string dataDir;
   std::string assets = build_settings::kAssetsDir;
 };
 
 const char* kUsage =
-    "usage: antwall [--data-dir DIR]\n"
+    "usage: antwall [--data-dir DIR] [--assets DIR]\n"
     "       antwall --headless [--frames N | --seconds S] [--input FILE] [--events FILE]\n"
-    "               [--screenshot FILE] [--data-dir DIR]\n";
+    "               [--screenshot FILE] [--data-dir DIR] [--assets DIR]\n"
+    "       antwall --help\n"
+    "  N: a whole number of frames from 0 to 10000000 (default 600)\n"
+    "  S: seconds from 0 to 166000, in decimal\n";
+
+/// The whole text as a decimal number within [0, max]; nothing else.
+std::optional<long> WholeNumber(const std::string& text, long max) {
+  long n = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, n);
+  if (text.empty() || ec != std::errc() || ptr != end || n < 0 || n > max) return std::nullopt;
+  return n;
+}
+
+/// The whole text as a finite decimal number within [0, max].
+std::optional<double> DecimalNumber(const std::string& text, double max) {
+  double d = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, d, std::chars_format::general);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(d) || d < 0 || d > max) return std::nullopt;
+  return d;
+}
 
 std::optional<Args> Parse(int argc, char** argv) {
   Args a;
+  std::set<std::string> seen;
   for (int i = 1; i < argc; ++i) {
     std::string f = argv[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    std::optional<std::string> v;
+    if (f == "--help" || f == "-h") return std::nullopt;
+    if (!seen.insert(f).second) {
+      std::fprintf(stderr, "antwall: %s given twice\n", f.c_str());
+      return std::nullopt;
+    }
     if (f == "--headless") {
       a.headless = true;
       continue;
     }
-    if (f == "--help" || f == "-h") return std::nullopt;
-    if (!(v = value())) {
+    static const std::set<std::string> kValued = {"--frames",     "--seconds",  "--events", "--input",
+                                                  "--screenshot", "--data-dir", "--assets"};
+    if (!kValued.count(f)) {
+      std::fprintf(stderr, "antwall: unknown option %s\n", f.c_str());
+      return std::nullopt;
+    }
+    if (i + 1 >= argc) {
       std::fprintf(stderr, "antwall: %s needs a value\n", f.c_str());
       return std::nullopt;
     }
-    try {
-      if (f == "--frames") a.frames = std::stol(*v);
-      else if (f == "--seconds") a.seconds = std::stod(*v);
-      else if (f == "--events") a.events = *v;
-      else if (f == "--input") a.input = *v;
-      else if (f == "--screenshot") a.screenshot = *v;
-      else if (f == "--data-dir") a.dataDir = *v;
-      else if (f == "--assets") a.assets = *v;
-      else {
-        std::fprintf(stderr, "antwall: unknown option %s\n", f.c_str());
+    std::string v = argv[++i];
+    if (f == "--frames") {
+      auto n = WholeNumber(v, kMaxFrames);
+      if (!n) {
+        std::fprintf(stderr, "antwall: bad number for --frames: \"%s\" (a whole number from 0 to %ld)\n",
+                     v.c_str(), kMaxFrames);
         return std::nullopt;
       }
-    } catch (const std::exception&) {
-      std::fprintf(stderr, "antwall: bad number for %s: %s\n", f.c_str(), v->c_str());
+      a.frames = *n;
+    } else if (f == "--seconds") {
+      auto d = DecimalNumber(v, kMaxSeconds);
+      if (!d) {
+        std::fprintf(stderr, "antwall: bad number for --seconds: \"%s\" (from 0 to %.0f)\n", v.c_str(),
+                     kMaxSeconds);
+        return std::nullopt;
+      }
+      a.seconds = *d;
+    } else if (v.empty()) {
+      std::fprintf(stderr, "antwall: %s needs a value\n", f.c_str());
       return std::nullopt;
+    } else if (f == "--events") {
+      a.events = v;
+    } else if (f == "--input") {
+      a.input = v;
+    } else if (f == "--screenshot") {
+      a.screenshot = v;
+    } else if (f == "--data-dir") {
+      a.dataDir = v;
+    } else {
+      a.assets = v;
     }
   }
-  if (a.frames < -1 || (a.seconds < 0 && a.seconds != -1)) {
-    std::fprintf(stderr, "antwall: frames and seconds cannot be negative\n");
+  if (a.frames >= 0 && a.seconds >= 0) {
+    std::fprintf(stderr, "antwall: give --frames or --seconds, not both\n");
     return std::nullopt;
   }
   if (!a.headless && (a.frames >= 0 || a.seconds >= 0 || !a.events.empty() || !a.input.empty() ||
                       !a.screenshot.empty())) {
     std::fprintf(stderr, "antwall: --frames, --seconds, --input, --events and --screenshot need --headless\n");
     return std::nullopt;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(a.assets) / "project.json", ec)) {
+    std::fprintf(stderr, "antwall: --assets %s: no project.json in that folder\n", a.assets.c_str());
+    return std::nullopt;
+  }
+  if (!a.input.empty()) {
+    // A replay that cannot be read is a bad argument: refuse it before anything starts.
+    try {
+      a.inputEvents = engine::InputScript::ReadFile(a.input);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "antwall: bad --input file: %s\n", e.what());
+      return std::nullopt;
+    }
   }
   return a;
 }
@@ -137,7 +201,7 @@ int Run(const Args& args) {
     renderer = std::make_unique<engine::RenderSystem>(*window);
   } else {
     if (!args.input.empty()) {
-      script = engine::InputScript::FromFile(args.input, runtime.input());
+      script = std::make_unique<engine::InputScript>(runtime.input(), args.inputEvents);
       runtime.AddSystem(*script);
     }
     // Drawing costs time: headless runs draw only when a picture is asked for.

@@ -13,10 +13,9 @@ class AsyncLoadingScene : public engine::Component {
   bool autoLoad = true;
   std::int32_t levelLoadIndex = 0;
 
-  void Visit(engine::FieldVisitor& v) override {
-    engine::Field(v, "autoLoad", autoLoad);
-    engine::Field(v, "levelLoadIndex", levelLoadIndex);
-  }
+  /// Refuses a `levelLoadIndex` that names no scene of the project, or the
+  /// scene the component is in (which would load itself forever).
+  void Visit(engine::FieldVisitor& v) override;
   void Start() override;
   /// Starts the loading sequence, whatever `autoLoad` says.
   void StartLoad();

@@ -197,7 +197,15 @@ SqlDatabase::SqlDatabase(std::filesystem::path file) : _file(std::move(file)) {
       SQLite::Statement probe(_impl->db, "SELECT count(*) FROM sqlite_master");
       probe.executeStep();
     }  // ends its read, which would block the journal switch
+    // SQLite opens a write-protected file for reading only, and every save
+    // would then fail quietly: refuse it here, then prove a write (the
+    // header's own value written back) so a folder that cannot hold the
+    // journal fails now too.
+    if (sqlite3_db_readonly(_impl->db.getHandle(), "main") == 1)
+      throw SqlDatabaseException("cannot open database \"" + _file.string() + "\": the file is read-only");
     UseWriteAheadLog();
+    const int version = _impl->db.execAndGet("PRAGMA user_version").getInt();
+    _impl->db.exec("PRAGMA user_version = " + std::to_string(version));
   } catch (const SQLite::Exception& e) {
     throw SqlDatabaseException("cannot open database \"" + _file.string() + "\": " + e.what());
   }

@@ -50,7 +50,7 @@ class SqlDatabase {
  public:
   /// Opens the SQLite file at `file`, creating it when missing (its folder
   /// must exist). Throws SqlDatabaseException naming the file and the reason
-  /// when it cannot be opened or created, or is not a database.
+  /// when it cannot be opened, created or written, or is not a database.
   explicit SqlDatabase(std::filesystem::path file);
   ~SqlDatabase();
   SqlDatabase(const SqlDatabase&) = delete;

@@ -16,13 +16,20 @@ class SqlManager : public engine::Component {
   SqlManager();
   ~SqlManager() override;
 
-  /// File name inside the player's data folder.
+  /// File name inside the player's data folder: a plain name, never a path.
   std::string databaseName = "antwall.db";
 
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "databaseName", databaseName); }
+  /// Refuses a `databaseName` that is not a plain file name (a path could
+  /// leave the data folder).
+  void Visit(engine::FieldVisitor& v) override;
+
+  /// Whether `name` names a file directly inside a folder: not empty, at
+  /// most 255 bytes, no separator or NUL, not "." or "..".
+  static bool IsPlainFileName(const std::string& name);
 
   /// The open database; throws SqlDatabaseException naming the file and the
-  /// reason when it cannot be opened or created.
+  /// reason when it cannot be opened, created or written, or when
+  /// `databaseName` is not a plain file name.
   SqlDatabase& Database();
 
  private:

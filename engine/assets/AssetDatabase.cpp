@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/JsonLimits.h"
 #include "engine/assets/JsonLoadVisitor.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
@@ -18,11 +19,7 @@ std::string AssetDatabase::FullPath(const std::string& path) const {
 nlohmann::json AssetDatabase::ReadJson(const std::string& path) const {
   std::ifstream in(FullPath(path));
   if (!in) throw AssetLoadException(path, "", "file not found under " + root_);
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw AssetLoadException(path, "", std::string("not valid JSON: ") + e.what());
-  }
+  return ParseDataFile(in, path);
 }
 
 std::shared_ptr<Asset> AssetDatabase::Load(const std::string& path) {
@@ -78,7 +75,8 @@ std::shared_ptr<Asset> AssetDatabase::Load(const std::string& path) {
     if (e.file().empty()) throw AssetLoadException(path, e.pointer(), e.reason());
     throw;
   } catch (const std::exception& e) {
-    throw AssetLoadException(path, "", e.what());
+    // An asset refusing its values: name the file and where it was reading.
+    throw AssetLoadException(path, v.CurrentPointer(), e.what());
   }
   cache_[path] = asset;
   return asset;

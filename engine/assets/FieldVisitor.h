@@ -2,6 +2,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
+#include "engine/assets/EnumValues.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -57,6 +59,12 @@ class FieldVisitor {
                          ComponentFilter accepts) = 0;
   /// A reference to an asset file under the assets folder.
   virtual void AssetRef(const char* name, AssetRefBase& ref) = 0;
+
+  /// Refuses the value of field `name` (nullptr: the current array element;
+  /// a name starting with '/': that JSON pointer below the current record)
+  /// with `reason`. On load it throws AssetLoadException naming the file and
+  /// the field's JSON pointer; other visitors throw InvalidOperationException.
+  [[noreturn]] virtual void Refuse(const char* name, const std::string& reason) = 0;
 };
 
 template <class T>
@@ -94,8 +102,23 @@ void Field(FieldVisitor& v, const char* name, T& value) {
                 std::is_same_v<T, Vector2Int> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>) {
     v.Value(name, value);
   } else if constexpr (std::is_enum_v<T>) {
+    using U = std::underlying_type_t<T>;
     std::int64_t raw = static_cast<std::int64_t>(value);
     v.Value(name, raw);
+    if (v.IsLoading()) {
+      if (raw < static_cast<std::int64_t>(std::numeric_limits<U>::min()) ||
+          static_cast<std::uint64_t>(raw) > static_cast<std::uint64_t>(std::numeric_limits<U>::max()))
+        v.Refuse(name, "number out of range");
+      if constexpr (CheckedEnum<T>) {
+        bool known = false;
+        std::string list;
+        for (T e : EnumValues<T>::values) {
+          known = known || static_cast<std::int64_t>(e) == raw;
+          list += (list.empty() ? "" : ", ") + std::to_string(static_cast<std::int64_t>(e));
+        }
+        if (!known) v.Refuse(name, "expected one of " + list + ", not " + std::to_string(raw));
+      }
+    }
     value = static_cast<T>(raw);
   } else if constexpr (std::is_base_of_v<AssetRefBase, T>) {
     v.AssetRef(name, value);
@@ -141,6 +164,51 @@ void Field(FieldVisitor& v, const char* name, T& value) {
   } else {
     static_assert(sizeof(T) == 0, "this field kind cannot be visited");
   }
+}
+
+namespace detail {
+template <class T>
+std::string BoundText(T x) {
+  if constexpr (std::is_floating_point_v<T>) {
+    std::string s = std::to_string(x);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+  } else {
+    return std::to_string(x);
+  }
+}
+}  // namespace detail
+
+/// Visits a number field and, on load, refuses a value outside [min, max]
+/// (also the code default when the field is absent, so defaults must lie
+/// inside). The ranges of the data files are listed in docs/data-limits.md.
+template <class T>
+  requires std::is_arithmetic_v<T>
+void Field(FieldVisitor& v, const char* name, T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+  Field(v, name, value);
+  if (v.IsLoading() && !(value >= min && value <= max))
+    v.Refuse(name, "must be from " + detail::BoundText(min) + " to " + detail::BoundText(max) + ", not " +
+                       detail::BoundText(value));
+}
+
+/// Visits an array field and, on load, refuses it when it holds more than
+/// `maxCount` elements (before any element is read or stored).
+template <class T, class A>
+void Field(FieldVisitor& v, const char* name, std::vector<T, A>& value, std::size_t maxCount) {
+  if (v.IsLoading()) {
+    std::size_t n = 0;
+    if (!v.BeginArray(name, n)) return;
+    v.EndArray();
+    if (n > maxCount)
+      v.Refuse(name, "at most " + std::to_string(maxCount) + " entries, not " + std::to_string(n));
+  }
+  Field(v, name, value);
+}
+
+/// On load, refuses field `name` with `reason` unless `ok`.
+inline void Require(FieldVisitor& v, const char* name, bool ok, const std::string& reason) {
+  if (v.IsLoading() && !ok) v.Refuse(name, reason);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/assets/JsonLoadVisitor.h"
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -47,6 +48,13 @@ const nlohmann::json* JsonLoadVisitor::Find(const char* name, std::string& at) {
   return &*it;
 }
 
+void JsonLoadVisitor::Refuse(const char* name, const std::string& reason) {
+  const Frame& f = stack_.back();
+  if (f.isArray && !name) Fail(f.pointer + "/" + std::to_string(f.element), reason);
+  if (name && name[0] == '/') Fail(f.pointer + name, reason);
+  Fail(name ? f.pointer + "/" + Escape(name) : f.pointer, reason);
+}
+
 void JsonLoadVisitor::Value(const char* name, bool& v) {
   std::string at;
   if (auto* j = Find(name, at)) {
@@ -59,6 +67,8 @@ void JsonLoadVisitor::Value(const char* name, std::int32_t& v) {
   std::string at;
   if (auto* j = Find(name, at)) {
     if (!j->is_number_integer()) Fail(at, "expected an integer");
+    if (j->is_number_unsigned() && j->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+      Fail(at, "integer out of the 32-bit range");
     auto n = j->get<std::int64_t>();
     if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
       Fail(at, "integer out of the 32-bit range");
@@ -70,6 +80,8 @@ void JsonLoadVisitor::Value(const char* name, std::int64_t& v) {
   std::string at;
   if (auto* j = Find(name, at)) {
     if (!j->is_number_integer()) Fail(at, "expected an integer");
+    if (j->is_number_unsigned() && j->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+      Fail(at, "integer out of the 64-bit range");
     v = j->get<std::int64_t>();
   }
 }
@@ -78,7 +90,11 @@ void JsonLoadVisitor::Value(const char* name, float& v) {
   std::string at;
   if (auto* j = Find(name, at)) {
     if (!j->is_number()) Fail(at, "expected a number");
-    v = j->get<float>();
+    // Converting a double beyond the float range is undefined: refuse it.
+    double d = j->get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+      Fail(at, "number out of the float range");
+    v = static_cast<float>(d);
   }
 }
 
@@ -108,7 +124,10 @@ std::vector<float> JsonLoadVisitor::Floats(const nlohmann::json& j, const std::s
   std::vector<float> out;
   for (auto& e : j) {
     if (!e.is_number()) Fail(at, "expected numbers in the array");
-    out.push_back(e.get<float>());
+    double d = e.get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+      Fail(at, "number out of the float range");
+    out.push_back(static_cast<float>(d));
   }
   return out;
 }
@@ -140,7 +159,11 @@ void JsonLoadVisitor::Value(const char* name, Vector4& v) {
 void JsonLoadVisitor::Value(const char* name, Vector2Int& v) {
   std::string at;
   if (auto* j = Find(name, at)) {
-    if (!j->is_array() || j->size() != 2 || !(*j)[0].is_number_integer() || !(*j)[1].is_number_integer())
+    auto small = [](const nlohmann::json& e) {
+      return e.is_number_integer() && e.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+             e.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    };
+    if (!j->is_array() || j->size() != 2 || !small((*j)[0]) || !small((*j)[1]))
       Fail(at, "expected an array of 2 integers");
     v = {(*j)[0].get<int>(), (*j)[1].get<int>()};
   }

@@ -47,8 +47,13 @@ class JsonLoadVisitor final : public FieldVisitor {
                  ComponentFilter accepts) override;
   void AssetRef(const char* name, AssetRefBase& ref) override;
 
+  [[noreturn]] void Refuse(const char* name, const std::string& reason) override;
+
   /// Throws for any key of the visited object that no field read.
   void Finish();
+  /// The JSON pointer of the record or array being read, for errors raised
+  /// outside the visitor while it reads.
+  const std::string& CurrentPointer() const { return stack_.back().pointer; }
 
  private:
   struct Frame {
@@ -103,6 +108,7 @@ class JsonSaveVisitor final : public FieldVisitor {
   void ObjectRef(const char* name, Handle<GameObject>& object, Handle<Component>& component,
                  ComponentFilter accepts) override;
   void AssetRef(const char* name, AssetRefBase& ref) override;
+  [[noreturn]] void Refuse(const char* name, const std::string& reason) override;
 
  private:
   void Put(const char* name, nlohmann::json value);

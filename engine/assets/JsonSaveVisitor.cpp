@@ -67,4 +67,8 @@ void JsonSaveVisitor::AssetRef(const char* name, AssetRefBase& ref) {
   }
 }
 
+void JsonSaveVisitor::Refuse(const char* name, const std::string& reason) {
+  throw InvalidOperationException(std::string(name ? name : "element") + ": " + reason);
+}
+
 }  // namespace engine

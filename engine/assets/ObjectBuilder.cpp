@@ -35,8 +35,11 @@ ObjectBuilder::ObjectBuilder(Scene& scene, std::string file, TypeRegistry& types
                              const Project& project)
     : scene_(scene), file_(std::move(file)), types_(types), assets_(assets), project_(project) {}
 
-GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& pointer, Transform* parent) {
+GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& pointer, Transform* parent,
+                                 int depth) {
   if (!node.is_object()) throw AssetLoadException(file_, pointer, "expected an object");
+  if (depth >= kMaxDepth)
+    throw AssetLoadException(file_, pointer, "children nested deeper than " + std::to_string(kMaxDepth) + " levels");
   for (auto it = node.begin(); it != node.end(); ++it)
     if (!kObjectKeys.count(it.key())) throw AssetLoadException(file_, pointer + "/" + it.key(), "unknown field");
 
@@ -118,6 +121,7 @@ GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& 
         c.setEnabled(e->get<bool>());
       }
       pending_.push_back({&c, &cj, at});
+      pointers_[&c] = at;
     }
     // Every component present first, so the order in the file does not matter.
     for (std::size_t i = 0; i < it->size(); ++i) {
@@ -134,7 +138,7 @@ GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& 
   if (auto it = node.find("children"); it != node.end()) {
     if (!it->is_array()) throw AssetLoadException(file_, pointer + "/children", "expected an array");
     for (std::size_t i = 0; i < it->size(); ++i)
-      Build((*it)[i], pointer + "/children/" + std::to_string(i), &go.transform());
+      Build((*it)[i], pointer + "/children/" + std::to_string(i), &go.transform(), depth + 1);
   }
   go.SetActive(active);
   return go;
@@ -156,12 +160,12 @@ GameObject* ObjectBuilder::Resolve(const nlohmann::json& ref, std::string& error
   if (ref.is_object() && ref.contains("$path") && ref["$path"].is_array() && !ref["$path"].empty()) {
     const auto& idx = ref["$path"];
     for (const auto& k : idx) {
-      if (!k.is_number_integer() || k.get<std::int64_t>() < 0) {
+      if (!k.is_number_integer() || k.get<std::int64_t>() < 0 || k.get<std::int64_t>() > 1000000) {
         error = "bad object path";
         return nullptr;
       }
     }
-    auto first = idx[0].get<std::uint64_t>();
+    auto first = idx[0].get<std::size_t>();
     if (first >= roots_.size()) {
       error = "bad object path";
       return nullptr;
@@ -178,7 +182,11 @@ GameObject* ObjectBuilder::Resolve(const nlohmann::json& ref, std::string& error
     return &t->gameObject();
   }
   if (ref.is_object() && ref.contains("$id")) {
-    auto it = ref["$id"].is_number_integer() ? externals.find(ref["$id"].get<std::int64_t>()) : externals.end();
+    if (!ref["$id"].is_number_integer()) {
+      error = "expected an object path";
+      return nullptr;
+    }
+    auto it = externals.find(ref["$id"].get<std::int64_t>());
     if (it != externals.end() && it->second->IsAlive()) return it->second;
     error = "referenced object no longer exists";
     return nullptr;
@@ -202,6 +210,11 @@ void ObjectBuilder::LoadFields() {
     v.Finish();
   }
   pending_.clear();
+}
+
+std::string ObjectBuilder::PointerOf(const Component* component) const {
+  auto it = pointers_.find(component);
+  return it == pointers_.end() ? std::string() : it->second;
 }
 
 void ObjectBuilder::Abort() {

@@ -30,16 +30,24 @@ struct Project;
 /// a copied tree).
 class ObjectBuilder {
  public:
+  /// The deepest nesting of "children" a file may hold (the shipped files
+  /// nest 6 deep); transforms recurse over the hierarchy.
+  static constexpr int kMaxDepth = 24;
+
   ObjectBuilder(Scene& scene, std::string file, TypeRegistry& types, AssetDatabase* assets, const Project& project);
 
   /// First pass: the object and its subtree with their components.
-  GameObject& Build(const nlohmann::json& node, const std::string& pointer, Transform* parent);
+  GameObject& Build(const nlohmann::json& node, const std::string& pointer, Transform* parent, int depth = 0);
   /// Second pass: every component's fields, references resolved.
   void LoadFields();
   /// Destroys everything built so far.
   void Abort();
 
   const std::vector<GameObject*>& roots() const { return roots_; }
+  /// The file the objects come from.
+  const std::string& file() const { return file_; }
+  /// The JSON pointer of a component built here; empty for any other.
+  std::string PointerOf(const Component* component) const;
   /// Objects outside the file that {"$id": n} references name.
   std::unordered_map<std::int64_t, GameObject*> externals;
   /// Assets that {"$asset": i} references name.
@@ -59,6 +67,7 @@ class ObjectBuilder {
   const Project& project_;
   std::vector<GameObject*> roots_;
   std::vector<Pending> pending_;
+  std::unordered_map<const Component*, std::string> pointers_;
 };
 
 /// The file form of a live object tree, for copying it. References to

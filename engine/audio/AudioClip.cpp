@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <filesystem>
+
 #include <SDL.h>
 
 #include <cstring>
@@ -34,6 +36,13 @@ void AudioClip::Decode(const std::string& fullPath, const std::string& shownPath
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
+  // The shipped clip is 6 KB; a clip of minutes would take the memory of hundreds.
+  constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+  constexpr std::size_t kMaxConvertedBytes = 64u << 20;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(fullPath, ec);
+  if (!ec && size > kMaxFileBytes)
+    throw AssetLoadException(shownPath, "", "sound file larger than " + std::to_string(kMaxFileBytes) + " bytes");
   // Decoding and conversion need no audio device, so headless runs load clips too.
   if (!SDL_LoadWAV(fullPath.c_str(), &spec, &buffer, &length))
     throw AssetLoadException(shownPath, "", std::string("cannot read the sound: ") + SDL_GetError());
@@ -42,6 +51,11 @@ void AudioClip::Decode(const std::string& fullPath, const std::string& shownPath
                         AudioMixer::kSampleRate) < 0) {
     SDL_FreeWAV(buffer);
     throw AssetLoadException(shownPath, "", std::string("cannot convert the sound: ") + SDL_GetError());
+  }
+  if (static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult) > kMaxConvertedBytes) {
+    SDL_FreeWAV(buffer);
+    throw AssetLoadException(shownPath, "", "sound longer than " + std::to_string(kMaxConvertedBytes) +
+                                                " bytes once converted (about 3 minutes)");
   }
   std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
   std::memcpy(work.data(), buffer, length);

@@ -23,7 +23,21 @@ void Container::Add(std::type_index type, std::function<void*()> resolver) {
 void Container::Inject(Component& c) {
   if (c.injected_) return;
   c.injected_ = true;
+  Component* outer = injecting_;
+  injecting_ = &c;
   if (c.injector_) c.injector_(c, *this);
+  injecting_ = outer;
+}
+
+void Container::InjectBuilt(ObjectBuilder& b, GameObject& root) {
+  injecting_ = nullptr;
+  try {
+    InjectGameObject(root);
+  } catch (const AssetLoadException&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw AssetLoadException(b.file(), b.PointerOf(injecting_), e.what());
+  }
 }
 
 void Container::InjectGameObject(GameObject& go) {
@@ -60,7 +74,7 @@ GameObject& Release(GameObject& root, const std::string& file) {
 GameObject& Finish(Container& c, ObjectBuilder& b, GameObject& root, const std::string& file) {
   try {
     b.LoadFields();
-    c.InjectGameObject(root);
+    c.InjectBuilt(b, root);
   } catch (...) {
     b.Abort();
     throw;
@@ -103,7 +117,7 @@ GameObject& Container::InstantiateAt(const Template& t, Vector3 position, Quater
     // Placed while held, so OnEnable already sees the final pose.
     root->transform().SetPositionAndRotation(position, rotation);
     b.LoadFields();
-    InjectGameObject(*root);
+    InjectBuilt(b, *root);
     if (accept && !accept(*root))
       throw InvalidOperationException(
           "no " + wanted + " on the copy of template " +

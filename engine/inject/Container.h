@@ -14,6 +14,7 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+class ObjectBuilder;
 class Component;
 class GameObject;
 class Transform;
@@ -144,6 +145,11 @@ class Container {
   /// Injects every component of the subtree bottom up: an object's children
   /// (in child order) before the object, its components in their order.
   void InjectGameObject(GameObject& go);
+  /// Injects a subtree built by `b`; an error other than a load error gets
+  /// the file and the JSON pointer of the component whose injection raised it.
+  void InjectBuilt(ObjectBuilder& b, GameObject& root);
+  /// The component whose injection is running, or whose injection failed last.
+  Component* injecting() const { return injecting_; }
 
   /// Adds a new component to an object, injected before its Awake.
   template <class T>
@@ -186,6 +192,8 @@ class Container {
     }
   }
   void Add(std::type_index type, std::function<void*()> resolver);
+  /// The component whose injection is running (or last failed).
+  Component* injecting_ = nullptr;
 
   /// Copies at a world pose; `accept` (when set) looks at the held, injected
   /// copy, and a false answer removes it and throws, naming `wanted`.

@@ -50,7 +50,13 @@ class EventReader {
     if (!v.is_string()) Fail(field, "expected a text");
     return v.get<std::string>();
   }
-  Vector2 Point() const { return {static_cast<float>(Number("x")), static_cast<float>(Number("y"))}; }
+  /// Screen pixels; far beyond any screen is refused (and would not fit a float).
+  float Coordinate(const char* field) const {
+    double d = Number(field);
+    if (!(d >= -1e6 && d <= 1e6)) Fail(field, "a screen coordinate must be from -1000000 to 1000000");
+    return static_cast<float>(d);
+  }
+  Vector2 Point() const { return {Coordinate("x"), Coordinate("y")}; }
   void OnlyFields(std::initializer_list<std::string_view> allowed) const {
     for (auto it = node_.begin(); it != node_.end(); ++it) {
       bool known = false;
@@ -71,6 +77,7 @@ InputScript::Event ParseOne(const std::string& file, const nlohmann::json& node,
   InputScript::Event e;
   e.t = r.Number("t");
   if (!(e.t >= 0)) r.Fail("t", "a time must not be negative");
+  if (!(e.t <= 1e7)) r.Fail("t", "a time must be at most 10000000 seconds");
   std::string type = r.String("type");
   if (type == "press" || type == "move") {
     r.OnlyFields({"t", "type", "x", "y"});

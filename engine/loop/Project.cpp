@@ -1,10 +1,12 @@
 #include "engine/loop/Project.h"
 
+#include <cstdint>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetLoadException.h"
+#include "engine/assets/JsonLimits.h"
 
 namespace engine {
 
@@ -34,12 +36,7 @@ Project Project::Default() {
 Project Project::Load(const std::string& file) {
   std::ifstream in(file);
   if (!in) throw AssetLoadException(file, "", "file not found");
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw AssetLoadException(file, "", std::string("not valid JSON: ") + e.what());
-  }
+  nlohmann::json j = ParseDataFile(in, file);
   Project p;
   p.collisionMask.fill(0xffffffffu);
   auto need = [&](const char* key, auto check, const char* what) -> const nlohmann::json& {
@@ -53,7 +50,7 @@ Project Project::Load(const std::string& file) {
   }
   const auto& layers = need("layers", [](const nlohmann::json& v) { return v.is_object(); }, "expected an object of layer numbers by name");
   for (auto it = layers.begin(); it != layers.end(); ++it) {
-    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31)
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 31)
       throw AssetLoadException(file, "/layers/" + it.key(), "expected a layer number from 0 to 31");
     p.layers[static_cast<size_t>(it->get<int>())] = it.key();
   }
@@ -74,7 +71,10 @@ Project Project::Load(const std::string& file) {
   }
   if (j.contains("tags")) {
     if (!j["tags"].is_array()) throw AssetLoadException(file, "/tags", "expected an array of names");
-    for (auto& t : j["tags"]) p.tags.push_back(t.get<std::string>());
+    for (std::size_t i = 0; i < j["tags"].size(); ++i) {
+      if (!j["tags"][i].is_string()) throw AssetLoadException(file, "/tags/" + std::to_string(i), "expected a name");
+      p.tags.push_back(j["tags"][i].get<std::string>());
+    }
   }
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "scenes" && it.key() != "layers" && it.key() != "ignoreCollisions" && it.key() != "tags")

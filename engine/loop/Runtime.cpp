@@ -21,7 +21,25 @@
 namespace engine {
 namespace {
 Runtime* g_current = nullptr;
+
+/// Where a component of a freshly built scene stands in its file: the
+/// hierarchy still has the file's order (objects made since come after).
+std::string PointerInSceneFile(const Component* c) {
+  if (!c || !c->IsAlive()) return "";
+  const GameObject& go = c->gameObject();
+  int index = 0;
+  for (const auto& other : go.components()) {
+    if (other.get() == c) break;
+    if (other.get() != &go.transform()) ++index;
+  }
+  std::string pointer = "/components/" + std::to_string(index);
+  const Transform* t = &go.transform();
+  for (; t->parent(); t = t->parent()) pointer = "/children/" + std::to_string(t->GetSiblingIndex()) + pointer;
+  std::vector<GameObject*> roots = go.scene().GetRootGameObjects();
+  auto it = std::find(roots.begin(), roots.end(), &t->gameObject());
+  return "/objects/" + std::to_string(it - roots.begin()) + pointer;
 }
+}  // namespace
 
 Runtime::Runtime(Options options)
     : assetsRoot_(std::move(options.assetsRoot)),
@@ -204,7 +222,14 @@ Scene& Runtime::LoadSceneNow(int buildIndex) {
     for (auto* installer : go->GetComponents<inject::MonoInstaller>()) installer->InstallBindings(container);
   for (auto& hook : sceneHooks_) hook(scene);
   container.CreateEagerSingles();
-  for (GameObject* root : scene.GetRootGameObjects()) container.InjectGameObject(*root);
+  try {
+    for (GameObject* root : scene.GetRootGameObjects()) container.InjectGameObject(*root);
+  } catch (const AssetLoadException&) {
+    throw;
+  } catch (const std::exception& e) {
+    // A component refusing its services or values: name the file and the component.
+    throw AssetLoadException(scene.path(), PointerInSceneFile(container.injecting()), e.what());
+  }
   for (GameObject* root : scene.GetRootGameObjects()) root->ReleaseLifecycle();
   return scene;
 }

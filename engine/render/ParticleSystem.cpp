@@ -27,24 +27,24 @@ void VisitSystems(GameObject& go, F& f) {
 }  // namespace
 
 void ParticleSystem::MainModule::Visit(FieldVisitor& v) {
-  Field(v, "duration", duration);
+  Field(v, "duration", duration, 0.f, 3600.f);
   Field(v, "loop", loop);
   Field(v, "startLifetime", startLifetime);
   Field(v, "startSpeed", startSpeed);
   Field(v, "startSize", startSize);
   Field(v, "startColor", startColor);
   Field(v, "gravity", gravity);
-  Field(v, "maxParticles", maxParticles);
+  Field(v, "maxParticles", maxParticles, 0, 1000);
 }
 
 void ParticleSystem::Burst::Visit(FieldVisitor& v) {
-  Field(v, "time", time);
-  Field(v, "count", count);
+  Field(v, "time", time, 0.f, 3600.f);
+  Field(v, "count", count, 0, 1000);
 }
 
 void ParticleSystem::EmissionModule::Visit(FieldVisitor& v) {
-  Field(v, "rateOverTime", rateOverTime);
-  Field(v, "bursts", bursts);
+  Field(v, "rateOverTime", rateOverTime, 0.f, 1000.f);
+  Field(v, "bursts", bursts, 64);
 }
 
 void ParticleSystem::ShapeModule::Visit(FieldVisitor& v) {

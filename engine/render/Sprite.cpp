@@ -1,5 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -39,6 +43,22 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<st
 }
 
 void Sprite::Decode(const std::string& fullPath, const std::string& shownPath) {
+  // A small PNG can name a huge image: read its size before decoding it.
+  constexpr std::uint32_t kMaxSide = 4096;
+  {
+    std::ifstream in(fullPath, std::ios::binary);
+    unsigned char head[24] = {};
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (in.read(reinterpret_cast<char*>(head), sizeof head) && std::equal(kPng, kPng + 8, head)) {
+      auto be = [&](int at) {
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
+               std::uint32_t(head[at + 3]);
+      };
+      if (be(16) > kMaxSide || be(20) > kMaxSide)
+        throw AssetLoadException(shownPath, "", "image of " + std::to_string(be(16)) + " x " + std::to_string(be(20)) +
+                                                    " pixels; at most " + std::to_string(kMaxSide) + " a side");
+    }
+  }
   SDL_Surface* loaded = IMG_Load(fullPath.c_str());
   if (!loaded) throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + IMG_GetError());
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

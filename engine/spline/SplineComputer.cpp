@@ -27,8 +27,8 @@ void SplineComputer::Visit(FieldVisitor& v) {
   Field(v, "splineType", type);
   Field(v, "closed", closed);
   Field(v, "space", space);
-  Field(v, "sampleRate", sampleRate);
-  Field(v, "points", points_);
+  Field(v, "sampleRate", sampleRate, 1, 100);
+  Field(v, "points", points_, 256);
   if (v.IsLoading()) dirty_ = true;
 }
 

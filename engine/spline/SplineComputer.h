@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/EnumValues.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/spline/SplinePoint.h"
@@ -22,6 +23,15 @@ enum class SplineType : std::int32_t {
 enum class SplineSpace : std::int32_t {
   World = 0,  ///< points are world positions; the transform is ignored
   Local = 1,  ///< points are relative to the object's transform
+};
+
+template <>
+struct EnumValues<SplineType> {
+  static constexpr SplineType values[] = {SplineType::CatmullRom, SplineType::Linear, SplineType::Bezier};
+};
+template <>
+struct EnumValues<SplineSpace> {
+  static constexpr SplineSpace values[] = {SplineSpace::World, SplineSpace::Local};
 };
 
 /// An editable spline through control points, sampled at `Rebuild`.

@@ -23,7 +23,7 @@ class Text : public Graphic {
   void Visit(FieldVisitor& v) override {
     Graphic::Visit(v);
     Field(v, "text", text);
-    Field(v, "fontSize", fontSize);
+    Field(v, "fontSize", fontSize, 1.f, 1000.f);
     Field(v, "alignment", alignment);
     Field(v, "maxVisibleCharacters", maxVisibleCharacters);
     Field(v, "spriteAtlas", spriteAtlas);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -19,7 +20,7 @@ struct PoolConfig {
 
   void Visit(engine::FieldVisitor& v) {
     engine::Field(v, "template", template_);
-    engine::Field(v, "size", size);
+    engine::Field(v, "size", size, 1, 256);
   }
 };
 
@@ -43,10 +44,16 @@ class Settings : public engine::Asset {
     engine::Field(v, "list", list);
     // Every world the game can reach is checked here, at start-up.
     if (v.IsLoading() && list) list->CheckWorlds();
-    engine::Field(v, "IdleLevelConfig", IdleLevelConfig);
+    engine::Field(v, "IdleLevelConfig", IdleLevelConfig, 16);
+    for (std::size_t i = 0; i < IdleLevelConfig.size(); ++i)
+      for (std::size_t k = 0; k < i; ++k)
+        engine::Require(v, ("/IdleLevelConfig/" + std::to_string(i) + "/id").c_str(),
+                        IdleLevelConfig[i].id != IdleLevelConfig[k].id,
+                        "upgrade track " + std::to_string(static_cast<int>(IdleLevelConfig[i].id)) +
+                            " listed twice");
     engine::Field(v, "unlockCost", unlockCost);
     engine::Field(v, "reward", reward);
-    engine::Field(v, "hammerStartAmount", hammerStartAmount);
+    engine::Field(v, "hammerStartAmount", hammerStartAmount, 0, 1000000);
     engine::Field(v, "poolFxBlood", poolFxBlood);
   }
 };

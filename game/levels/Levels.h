@@ -84,7 +84,7 @@ class WorldLoader : public engine::Component {
 class LoadingScreenRenderer : public engine::Component {
  public:
   double showTimeSec = 1.0;
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "showTimeSec", showTimeSec); }
+  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "showTimeSec", showTimeSec, 0.0, 3600.0); }
   void Construct(::Quenvar::SDK::ISignal& signal);
   void RxShow(LoadingScreen screen);
   void OnDestroy() override { _dispo.Dispose(); }

@@ -42,7 +42,9 @@ class LifeBorderTrigger : public engine::Component, public engine::ITriggerHandl
  public:
   float timeToStarLoseLife = 0.25f;
 
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "timeToStarLoseLife", timeToStarLoseLife); }
+  void Visit(engine::FieldVisitor& v) override {
+    engine::Field(v, "timeToStarLoseLife", timeToStarLoseLife, 0.f, 3600.f);
+  }
   void Construct(::Quenvar::SDK::ISignal& signal, Life& life);
   void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
@@ -92,7 +94,7 @@ class UILifeWarningRenderer : public engine::Component {
  public:
   float minDuration = 1;
 
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "minDuration", minDuration); }
+  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "minDuration", minDuration, 0.f, 3600.f); }
   void Construct(Life& life);
   void RxSync(float life);
   void FixedUpdate() override;

@@ -19,8 +19,8 @@ class CoinsCollectTextRenderer : public engine::Component {
   float delaySec = 0;
 
   void Visit(engine::FieldVisitor& v) override {
-    engine::Field(v, "spriteIndex", spriteIndex);
-    engine::Field(v, "delaySec", delaySec);
+    engine::Field(v, "spriteIndex", spriteIndex, -1, 1000);
+    engine::Field(v, "delaySec", delaySec, 0.f, 3600.f);
   }
   /// Needs a Text on its object (else "Component not found").
   void Construct(InsectKillRewardState& insectKillRewardState);

@@ -17,8 +17,8 @@ struct IdleLevelConfig {
   void Visit(engine::FieldVisitor& v) {
     engine::Field(v, "id", id);
     engine::Field(v, "cost", cost);
-    engine::Field(v, "initRefill", initRefill);
-    engine::Field(v, "incRefill", incRefill);
+    engine::Field(v, "initRefill", initRefill, 0.f, 1000000.f);
+    engine::Field(v, "incRefill", incRefill, 0.f, 1000000.f);
   }
   std::int32_t CostNext(std::int32_t level) const { return TruncateToInt32(cost.GetVal(level)); }
   float RefillPerSec(std::int32_t level) const { return initRefill + incRefill * static_cast<float>(level); }

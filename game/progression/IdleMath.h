@@ -23,8 +23,8 @@ struct IdleMathExpo {
   double initial = 0;
   double coefficient = 0;
   void Visit(engine::FieldVisitor& v) {
-    engine::Field(v, "initial", initial);
-    engine::Field(v, "coefficient", coefficient);
+    engine::Field(v, "initial", initial, 0.0, 1e9);
+    engine::Field(v, "coefficient", coefficient, 0.0, 100.0);
   }
   double GetVal(std::int32_t level) const { return initial * std::pow(coefficient, level); }
 };

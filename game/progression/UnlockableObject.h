@@ -31,8 +31,8 @@ class UnlockableObject : public engine::Component {
   engine::Handle<engine::GameObject> content;
 
   void Visit(engine::FieldVisitor& v) override {
-    engine::Field(v, "visibleAfterAntKillCount", visibleAfterAntKillCount);
-    engine::Field(v, "price", price);
+    engine::Field(v, "visibleAfterAntKillCount", visibleAfterAntKillCount, 0, 1000000);
+    engine::Field(v, "price", price, 0, 1000000000);
     engine::Field(v, "spriteInfo", spriteInfo);
     engine::Field(v, "content", content);
   }

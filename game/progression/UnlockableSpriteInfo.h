@@ -19,7 +19,7 @@ class UnlockableSpriteInfo : public engine::Component {
 
   void Visit(engine::FieldVisitor& v) override {
     engine::Field(v, "text", text);
-    engine::Field(v, "spriteIndex", spriteIndex);
+    engine::Field(v, "spriteIndex", spriteIndex, -1, 1000);
   }
   /// The text becomes "<sprite index={spriteIndex}> {price}". Throws
   /// NullReferenceException when `text` is missing.

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/EnumValues.h"
+
 namespace Quenvar::Game {
 
 /// The insect a schedule entry creates. `Empty` marks an entry that only
@@ -12,3 +14,10 @@ enum class InsectTypeId : std::int32_t { SmallAnt = 0, MediumAnt = 1, BigAnt = 2
 std::string ToString(InsectTypeId id);
 
 }  // namespace Quenvar::Game
+
+template <>
+struct engine::EnumValues<::Quenvar::Game::InsectTypeId> {
+  static constexpr ::Quenvar::Game::InsectTypeId values[] = {
+      ::Quenvar::Game::InsectTypeId::SmallAnt, ::Quenvar::Game::InsectTypeId::MediumAnt,
+      ::Quenvar::Game::InsectTypeId::BigAnt, ::Quenvar::Game::InsectTypeId::Empty};
+};

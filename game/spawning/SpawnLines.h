@@ -62,7 +62,7 @@ class SpawnerLine : public engine::Component {
   using RequiredComponents = engine::Requires<engine::SplineComputer>;
   std::int32_t index = 0;
 
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "index", index); }
+  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "index", index, 0, 15); }
   void Construct(SpawnerGroup& group);
   void FixedUpdate() override { _reset = true; }
   engine::Vector3 RandomPosition();

@@ -16,9 +16,9 @@ struct SpawnerEntry {
   std::int32_t spawnIndex = 0;
 
   void Visit(engine::FieldVisitor& v) {
-    engine::Field(v, "delay", delay);
+    engine::Field(v, "delay", delay, 0.f, 3600.f);
     engine::Field(v, "typeId", typeId);
-    engine::Field(v, "spawnIndex", spawnIndex);
+    engine::Field(v, "spawnIndex", spawnIndex, -1, 15);
   }
   friend bool operator==(const SpawnerEntry&, const SpawnerEntry&) = default;
 };

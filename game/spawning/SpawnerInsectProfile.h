@@ -29,7 +29,7 @@ class SpawnerInsectProfile : public engine::Asset {
   /// Each type at most once.
   std::vector<Entry> entries;
 
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "entries", entries); }
+  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "entries", entries, 16); }
 
   /// A new map from type to template (null where an entry names none).
   /// Throws engine::ArgumentException naming the type when a type is listed twice.

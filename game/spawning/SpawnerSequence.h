@@ -29,9 +29,11 @@ class SpawnerSequence : public engine::Asset {
     std::string spawnIndex;
 
     void Visit(engine::FieldVisitor& v) {
-      engine::Field(v, "ids", ids);
+      engine::Field(v, "ids", ids, 16);
       engine::Field(v, "delay", delay);
-      engine::Field(v, "amount", amount);
+      engine::Require(v, "delay", delay.x >= 0 && delay.y >= 0 && delay.x <= 3600 && delay.y <= 3600,
+                      "seconds must be from 0 to 3600");
+      engine::Field(v, "amount", amount, 0, 1000);
       engine::Field(v, "spawnIndex", spawnIndex);
     }
   };
@@ -44,8 +46,8 @@ class SpawnerSequence : public engine::Asset {
 
   void Visit(engine::FieldVisitor& v) override {
     engine::Field(v, "seed", seed);
-    engine::Field(v, "configs", configs);
-    engine::Field(v, "entries", entries);
+    engine::Field(v, "configs", configs, 1000);
+    engine::Field(v, "entries", entries, 10000);
   }
 
   /// The entry at `index` (0-based); throws engine::IndexOutOfRangeException

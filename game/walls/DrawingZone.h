@@ -13,6 +13,17 @@ namespace Quenvar::Game {
 
 enum class DrawingZoneType : std::int32_t { Regular = 0, Double = 2, Triple = 3 };
 
+}  // namespace Quenvar::Game
+
+template <>
+struct engine::EnumValues<::Quenvar::Game::DrawingZoneType> {
+  static constexpr ::Quenvar::Game::DrawingZoneType values[] = {::Quenvar::Game::DrawingZoneType::Regular,
+                                                                ::Quenvar::Game::DrawingZoneType::Double,
+                                                                ::Quenvar::Game::DrawingZoneType::Triple};
+};
+
+namespace Quenvar::Game {
+
 /// The colour, push multiplier and material cost of each drawing-zone type.
 class DrawingZoneProfile : public engine::Asset {
  public:
@@ -24,13 +35,16 @@ class DrawingZoneProfile : public engine::Asset {
     void Visit(engine::FieldVisitor& v) {
       engine::Field(v, "type", type);
       engine::Field(v, "color", color);
-      engine::Field(v, "multiplier", multiplier);
-      engine::Field(v, "cost", cost);
+      engine::Field(v, "multiplier", multiplier, 0.f, 100.f);
+      engine::Field(v, "cost", cost, 0.f, 1000000.f);
     }
   };
   std::vector<Config> configs;
 
-  void Visit(engine::FieldVisitor& v) override { engine::Field(v, "configs", configs); }
+  void Visit(engine::FieldVisitor& v) override {
+    engine::Field(v, "configs", configs, 16);
+    engine::Require(v, "configs", !configs.empty(), "a drawing-zone profile needs at least one configuration");
+  }
   /// The first configuration of the type (true), else the first one (false).
   /// Throws IndexOutOfRangeException for a profile without configurations.
   bool Get(DrawingZoneType type, Config& config) const;

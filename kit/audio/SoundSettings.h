@@ -23,8 +23,8 @@ class SoundSettings final : public engine::Asset {
     void Visit(engine::FieldVisitor& v) {
       engine::Field(v, "id", id);
       engine::Field(v, "clip", clip);
-      engine::Field(v, "volume", volume);
-      engine::Field(v, "pitch", pitch);
+      engine::Field(v, "volume", volume, 0.f, 1.f);
+      engine::Field(v, "pitch", pitch, 0.f, 4.f);
     }
   };
 
@@ -35,8 +35,8 @@ class SoundSettings final : public engine::Asset {
   const std::vector<Sound>& Sounds() const { return sounds; }
 
   void Visit(engine::FieldVisitor& v) override {
-    engine::Field(v, "audioClipCount", audioClipCount);
-    engine::Field(v, "sounds", sounds);
+    engine::Field(v, "audioClipCount", audioClipCount, 1, 32);
+    engine::Field(v, "sounds", sounds, 64);
   }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/EnumValues.h"
+
 namespace Quenvar::IDS {
 
 /// The pooled effects; the value indexes the particle service's pool table.
@@ -18,3 +20,10 @@ enum class ParticleSubId : std::int32_t {
 };
 
 }  // namespace Quenvar::IDS
+
+template <>
+struct engine::EnumValues<::Quenvar::IDS::ParticleId> {
+  static constexpr ::Quenvar::IDS::ParticleId values[] = {::Quenvar::IDS::ParticleId::None,
+                                                          ::Quenvar::IDS::ParticleId::InsectBloodFx,
+                                                          ::Quenvar::IDS::ParticleId::InsectBloodPuddleFx};
+};

@@ -24,7 +24,7 @@ bool Holds(const nlohmann::json& object, const char* type, bool deep) {
 }  // namespace
 
 void ParticleSettings::Visit(engine::FieldVisitor& v) {
-  engine::Field(v, "configs", configs);
+  engine::Field(v, "configs", configs, 16);
   if (!v.IsLoading()) return;
   for (std::size_t i = 0; i < configs.size(); ++i) {
     const engine::Template* t = configs[i].template_.get();

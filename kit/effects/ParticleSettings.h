@@ -22,7 +22,7 @@ class ParticleSettings : public engine::Asset {
     void Visit(engine::FieldVisitor& v) {
       engine::Field(v, "particleId", particleId);
       engine::Field(v, "template", template_);
-      engine::Field(v, "size", size);
+      engine::Field(v, "size", size, 1, 256);
     }
   };
 

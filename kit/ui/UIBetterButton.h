@@ -39,7 +39,7 @@ class UIBetterButton : public engine::Component,
 
   void Visit(engine::FieldVisitor& v) override {
     engine::Field(v, "profile", profile);
-    engine::Field(v, "profileIndex", profileIndex);
+    engine::Field(v, "profileIndex", profileIndex, 0, 1000);
     engine::Field(v, "children", children);
   }
   void Construct();

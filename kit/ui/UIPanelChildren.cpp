@@ -13,7 +13,7 @@ engine::EaseFunction Ease(UITweenScaleFunction f) { return UITweenScaleFunctionC
 void UIPanelChildAlpha::Visit(engine::FieldVisitor& v) {
   engine::Field(v, "VisibleColor", VisibleColor);
   engine::Field(v, "HideColor", HideColor);
-  engine::Field(v, "duration", duration);
+  engine::Field(v, "duration", duration, 0.f, 60.f);
   engine::Field(v, "scaleFunction", scaleFunction);
 }
 
@@ -35,7 +35,7 @@ float UIPanelChildAlpha::SetIsVisible(bool isVisible) {
 void UIPanelChildColor::Visit(engine::FieldVisitor& v) {
   engine::Field(v, "VisibleColor", VisibleColor);
   engine::Field(v, "HideColor", HideColor);
-  engine::Field(v, "duration", duration);
+  engine::Field(v, "duration", duration, 0.f, 60.f);
   engine::Field(v, "scaleFunction", scaleFunction);
 }
 
@@ -54,7 +54,7 @@ float UIPanelChildColor::SetIsVisible(bool isVisible) {
 }
 
 void UIPanelChildScaleShow::Visit(engine::FieldVisitor& v) {
-  engine::Field(v, "duration", duration);
+  engine::Field(v, "duration", duration, 0.f, 60.f);
   engine::Field(v, "scaleFunction", scaleFunction);
 }
 
@@ -81,7 +81,7 @@ float UIPanelChildScaleShow::SetIsVisible(bool isVisible) {
 void UIPanelChildSlide::Visit(engine::FieldVisitor& v) {
   engine::Field(v, "direction", direction);
   engine::Field(v, "reverse", reverse);
-  engine::Field(v, "duration", duration);
+  engine::Field(v, "duration", duration, 0.f, 60.f);
   engine::Field(v, "scaleFunction", scaleFunction);
   engine::Field(v, "distanceScale", distanceScale);
 }

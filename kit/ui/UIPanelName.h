@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/EnumValues.h"
+
 namespace Quenvar::IDS {
 
 /// Which panel is shown; the bus channel starts at `None`, which no panel lists.
@@ -15,3 +17,12 @@ enum class UIPanelName : std::int32_t {
 };
 
 }  // namespace Quenvar::IDS
+
+template <>
+struct engine::EnumValues<::Quenvar::IDS::UIPanelName> {
+  static constexpr ::Quenvar::IDS::UIPanelName values[] = {
+      ::Quenvar::IDS::UIPanelName::None,   ::Quenvar::IDS::UIPanelName::Win,
+      ::Quenvar::IDS::UIPanelName::Fail,   ::Quenvar::IDS::UIPanelName::Main,
+      ::Quenvar::IDS::UIPanelName::Battle, ::Quenvar::IDS::UIPanelName::Upgrade,
+      ::Quenvar::IDS::UIPanelName::Drawing};
+};

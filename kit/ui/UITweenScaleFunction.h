@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/EnumValues.h"
+
 namespace Quenvar::SDK {
 
 /// Easing curves selectable in configuration.
@@ -33,3 +35,24 @@ class UITweenScaleFunctionConversion {
 };
 
 }  // namespace Quenvar::SDK
+
+template <>
+struct engine::EnumValues<::Quenvar::SDK::UITweenScaleFunction> {
+  static constexpr ::Quenvar::SDK::UITweenScaleFunction values[] = {
+      ::Quenvar::SDK::UITweenScaleFunction::Linear,
+      ::Quenvar::SDK::UITweenScaleFunction::SineEaseIn,
+      ::Quenvar::SDK::UITweenScaleFunction::SineEaseOut,
+      ::Quenvar::SDK::UITweenScaleFunction::SineEaseInOut,
+      ::Quenvar::SDK::UITweenScaleFunction::QuadraticEaseIn,
+      ::Quenvar::SDK::UITweenScaleFunction::QuadraticEaseOut,
+      ::Quenvar::SDK::UITweenScaleFunction::QuadraticEaseInOut,
+      ::Quenvar::SDK::UITweenScaleFunction::CubicEaseIn,
+      ::Quenvar::SDK::UITweenScaleFunction::CubicEaseOut,
+      ::Quenvar::SDK::UITweenScaleFunction::CubicEaseInOut,
+      ::Quenvar::SDK::UITweenScaleFunction::QuarticEaseIn,
+      ::Quenvar::SDK::UITweenScaleFunction::QuarticEaseOut,
+      ::Quenvar::SDK::UITweenScaleFunction::QuarticEaseInOut,
+      ::Quenvar::SDK::UITweenScaleFunction::QuinticEaseIn,
+      ::Quenvar::SDK::UITweenScaleFunction::QuinticEaseOut,
+      ::Quenvar::SDK::UITweenScaleFunction::QuinticEaseInOut};
+};

@@ -29,11 +29,11 @@ class UIWalletCoinRenderer : public engine::Component {
   float delay = 0;
 
   void Visit(engine::FieldVisitor& v) override {
-    engine::Field(v, "spriteIndex", spriteIndex);
+    engine::Field(v, "spriteIndex", spriteIndex, -1, 1000);
     engine::Field(v, "left", left);
     engine::Field(v, "currency", currency);
     engine::Field(v, "compact", compact);
-    engine::Field(v, "delay", delay);
+    engine::Field(v, "delay", delay, 0.f, 3600.f);
   }
   /// Takes the Text on its object (InvalidOperationException without one)
   /// and follows the wallet until destroyed.

@@ -8,7 +8,7 @@
 namespace Quenvar::SDK {
 
 void DebugButtonGrid::Visit(engine::FieldVisitor& v) {
-  engine::Field(v, "columns", columns);
+  engine::Field(v, "columns", columns, 1, 64);
   engine::Field(v, "cellSize", cellSize);
   engine::Field(v, "spacing", spacing);
 }

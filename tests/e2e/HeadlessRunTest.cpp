@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "BuildSettings.h"
 #include "support/GameScene.h"
 #include "support/TempDir.h"
 
@@ -77,6 +82,136 @@ TEST(HeadlessRun, BadArgumentsAndBadDataFilesStopWithAClearMessage) {
   EXPECT_NE(broken.out.find("scenes/boot.json: /objects/0/components/0/type: unknown component type \"Nope\""),
             std::string::npos)
       << broken.out;
+}
+
+
+TEST(HeadlessRun, ArgumentsOutOfTheirRangesStopWithTheUsage) {
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  testsupport::TempDir dir;
+  dir.Write("broken.json", R"([{"t": 0.5, "type": "press", "x": 270)");
+  dir.Write("far.json", R"([{"t": 0.5, "type": "press", "x": 1e300, "y": 0}])");
+  const std::string input = " --input " + dir.str();
+  const Case cases[] = {
+      {"--headless --seconds inf", "bad number for --seconds: \"inf\""},
+      {"--headless --seconds 1e300", "bad number for --seconds: \"1e300\""},
+      {"--headless --seconds nan", "bad number for --seconds"},
+      {"--headless --seconds -2", "bad number for --seconds"},
+      {"--headless --frames -1", "bad number for --frames: \"-1\""},
+      {"--headless --frames 12abc", "bad number for --frames: \"12abc\""},
+      {"--headless --frames 0x10", "bad number for --frames: \"0x10\""},
+      {"--headless --frames 99999999999", "bad number for --frames"},
+      {"--headless --frames ' 5'", "bad number for --frames"},
+      {"--headless --frames 2 --seconds 1", "not both"},
+      {"--headless --frames 2 --frames 3", "--frames given twice"},
+      {"--headless --frames", "--frames needs a value"},
+      {"--frames 2", "need --headless"},
+      {"--colour blue", "unknown option --colour"},
+      {"--assets /nonexistent-antwall", "no project.json"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = RunAntwall(c.args);
+    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find("[--assets DIR]"), std::string::npos) << c.args << "\n" << r.out;
+  }
+  const Case files[] = {
+      {"/missing.json", "bad --input file: "},
+      {"/broken.json", "not valid JSON"},
+      {"/far.json", "/0/x: a screen coordinate must be"},
+  };
+  for (const Case& c : files) {
+    RunResult r = RunAntwall("--headless --frames 1 --data-dir " + dir.str() + "/data" + input + c.args);
+    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find("usage: antwall"), std::string::npos) << r.out;
+  }
+  RunResult help = RunAntwall("--help");
+  EXPECT_EQ(help.status, 2);
+  for (const char* flag : {"--headless", "--frames", "--seconds", "--input", "--events", "--screenshot", "--data-dir",
+                           "--assets", "--help"})
+    EXPECT_NE(help.out.find(flag), std::string::npos) << flag << "\n" << help.out;
+}
+
+namespace {
+/// A copy of the shipped assets with one value replaced.
+void CopyAssetsWith(const testsupport::TempDir& dir, const std::string& file, const std::string& pointer,
+                    const nlohmann::json& value) {
+  std::filesystem::copy(build_settings::kAssetsDir, dir.path() / "assets", std::filesystem::copy_options::recursive);
+  std::filesystem::path path = dir.path() / "assets" / file;
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse(std::ifstream(path));
+  j[nlohmann::ordered_json::json_pointer(pointer)] = value;
+  std::ofstream(path) << j.dump(1);
+}
+}  // namespace
+
+// Each damaged file stops the start-up with the file, the pointer and the
+// reason; none may allocate or loop its way past the check.
+TEST(HeadlessRun, OutOfRangeValuesInDataFilesStopTheStartUp) {
+  struct Case {
+    const char* file;
+    const char* pointer;
+    nlohmann::json value;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"settings/settings.json", "/IdleLevelConfig/0/id", 2000000000, "expected one of 0, 1, 2, 3, not 2000000000"},
+      {"settings/settings.json", "/IdleLevelConfig/1/id", 1, "upgrade track 1 listed twice"},
+      {"settings/settings.json", "/hammerStartAmount", -5, "must be from 0 to 1000000, not -5"},
+      {"settings/settings.json", "/reward/initial", -3, "must be from 0 to 1000000000, not -3"},
+      {"settings/sounds.json", "/sounds/0/id", 100000000, "expected one of 0, 1, 2, 3, 100, not 100000000"},
+      {"settings/sounds.json", "/audioClipCount", 5000000, "must be from 1 to 32, not 5000000"},
+      {"settings/sounds.json", "/audioClipCount", 0, "must be from 1 to 32, not 0"},
+      {"settings/particles.json", "/configs/0/size", 5000000, "must be from 1 to 256, not 5000000"},
+      {"settings/particles.json", "/configs/0/size", 0, "must be from 1 to 256, not 0"},
+      {"settings/particles.json", "/configs/0/particleId", 70000000, "expected one of 0, 1, 2, not 70000000"},
+      {"spawning/sequence01.json", "/entries/0/typeId", 7, "expected one of 0, 1, 2, 9999, not 7"},
+      {"spawning/sequence01.json", "/entries/0/delay", -1, "must be from 0 to 3600, not -1"},
+      {"spawning/sequence01.json", "/entries/0/spawnIndex", 16, "must be from -1 to 15, not 16"},
+      {"spawning/sequence01.json", "/configs/0/amount", -3, "must be from 0 to 1000, not -3"},
+      {"spawning/sequence01.json", "/configs/0/delay", {-1, 2}, "seconds must be from 0 to 3600"},
+      {"spawning/sequence01.json", "/configs/0/ids/0", 3, "expected one of 0, 1, 2, 9999, not 3"},
+      {"insects/profile.json", "/entries/0/typeId", 5, "expected one of 0, 1, 2, 9999, not 5"},
+      {"settings/drawingZones.json", "/configs/1/type", 1, "expected one of 0, 2, 3, not 1"},
+      {"settings/drawingZones.json", "/configs/0/cost", -1, "must be from 0 to 1000000, not -1"},
+      {"settings/drawingZones.json", "/configs", nlohmann::json::array(),
+       "a drawing-zone profile needs at least one configuration"},
+      {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", 0, "the scene would load itself forever"},
+      {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", 9, "no scene with build index 9"},
+      {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", -1, "no scene with build index -1"},
+      {"worlds/world01.json", "/root/children/8/components/0/sampleRate", 5000000, "must be from 1 to 100"},
+      {"worlds/world01.json", "/root/children/8/components/1/index", 16, "must be from 0 to 15, not 16"},
+      {"scenes/game.json", "/objects/0/components/0/databaseName", "../../x.db",
+       "\"../../x.db\" is not a file name inside the data folder"},
+      {"scenes/game.json", "/objects/0/components/0/databaseName", "/tmp/x.db", "\"/tmp/x.db\" is not a file name"},
+      {"scenes/game.json", "/objects/0/components/0/databaseName", "", "\"\" is not a file name"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    CopyAssetsWith(dir, c.file, c.pointer, c.value);
+    RunResult r =
+        RunAntwall("--headless --frames 12 --assets " + dir.str() + "/assets --data-dir " + dir.str() + "/data");
+    const std::string expected = std::string(c.file) + ": " + c.pointer + ": " + c.reason;
+    EXPECT_EQ(r.status, 1) << expected << "\n" << r.out;
+    EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+  }
+}
+
+TEST(HeadlessRun, ADatabaseThatCannotBeWrittenStopsTheStartUp) {
+  testsupport::TempDir dir;
+  const std::string data = dir.str() + "/data";
+  ASSERT_EQ(RunAntwall("--headless --frames 12 --data-dir " + data).status, 0);
+  const std::string db = data + "/antwall.db";
+  ASSERT_TRUE(std::filesystem::exists(db));
+  std::filesystem::permissions(db, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                       std::filesystem::perms::others_read);
+  if (access(db.c_str(), W_OK) == 0) GTEST_SKIP() << "write protection has no effect for this user (root)";
+  RunResult r = RunAntwall("--headless --frames 12 --data-dir " + data);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("cannot open database \"" + db + "\": the file is read-only"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("ran 12 frames"), std::string::npos) << r.out;
 }
 
 #include "engine/math/Math.h"

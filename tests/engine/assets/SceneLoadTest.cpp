@@ -4,12 +4,22 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EventList.h"
 #include "engine/assets/FieldVisitor.h"
+#include "engine/assets/JsonLimits.h"
+#include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Template.h"
 #include "engine/inject/MonoInstaller.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
+
+namespace {
+enum class Shape;
+}
+template <>
+struct engine::EnumValues<Shape> {
+  static constexpr Shape values[] = {static_cast<Shape>(0), static_cast<Shape>(4)};
+};
 
 namespace {
 std::vector<std::string> g_calls;
@@ -69,6 +79,35 @@ class Walker : public Component {
   void Hit() { ++hits; }
 };
 
+enum class Shape { Round = 0, Square = 4 };
+
+/// Stands for the ranged and enumerated fields of real components.
+class Limited : public Component {
+ public:
+  std::int32_t count = 1;
+  Shape shape = Shape::Round;
+  std::vector<float> rates;
+  float scale = 1;
+  std::int32_t other = 0;
+  void Visit(FieldVisitor& v) override {
+    Field(v, "count", count, 1, 10);
+    Field(v, "shape", shape);
+    Field(v, "rates", rates, 4);
+    Field(v, "scale", scale, 0.f, 100.f);
+    Field(v, "other", other);
+    Require(v, "other", other != count, "must differ from count");
+  }
+};
+
+/// An asset whose own check throws something else than a load error.
+struct Picky : Asset {
+  std::vector<int> ids;
+  void Visit(FieldVisitor& v) override {
+    Field(v, "ids", ids);
+    if (v.IsLoading() && ids.size() > 1) ids.at(5) = 0;
+  }
+};
+
 const char* kProject = R"({"scenes": ["scenes/main.json", "scenes/bad.json"],
   "layers": {"Default": 0, "Obstacle": 8}})";
 
@@ -99,6 +138,8 @@ class SceneLoadTest : public ::testing::Test {
     rt->types().RegisterComponent<Installer>("Installer");
     rt->types().RegisterComponent<Walker>("Walker").Method("Hit", &Walker::Hit);
     rt->types().RegisterAsset<Speeds>("Speeds");
+    rt->types().RegisterComponent<Limited>("Limited");
+    rt->types().RegisterAsset<Picky>("Picky");
   }
   std::string LoadError(const std::string& sceneText) {
     dir.Write("scenes/bad.json", sceneText);
@@ -186,4 +227,66 @@ TEST_F(SceneLoadTest, AsyncLoadHappensAtTheNextFrameAndReplacesTheScene) {
   rt->RunFrame();
   EXPECT_FALSE(root);
   EXPECT_EQ(rt->scenes().size(), 1u);
+}
+
+TEST_F(SceneLoadTest, OutOfRangeCountsEnumerationsAndNestingFailWithFilePointerAndReason) {
+  auto limited = [](const std::string& fields) {
+    return R"({"objects": [{"name": "X", "components": [{"type": "Limited", )" + fields + "}]}]}";
+  };
+  std::string nested = R"({"name": "N"})";
+  for (int i = 0; i < 10000; ++i) nested = R"({"name": "N", "children": [)" + nested + "]}";
+  std::string deepChildren = R"({"name": "N"})";
+  for (int i = 0; i < ObjectBuilder::kMaxDepth; ++i) deepChildren = R"({"children": [)" + deepChildren + "]}";
+  dir.Write("data/picky.json", R"({"type": "Picky", "ids": [1, 2]})");
+  struct Case {
+    std::string text;
+    const char* want;
+  };
+  const Case cases[] = {
+      {limited(R"("count": 0)"), "scenes/bad.json: /objects/0/components/0/count: must be from 1 to 10, not 0"},
+      {limited(R"("count": 11)"), "scenes/bad.json: /objects/0/components/0/count: must be from 1 to 10, not 11"},
+      {limited(R"("shape": 3)"), "scenes/bad.json: /objects/0/components/0/shape: expected one of 0, 4, not 3"},
+      {limited(R"("shape": 5000000000)"), "scenes/bad.json: /objects/0/components/0/shape: number out of range"},
+      {limited(R"("rates": [1, 2, 3, 4, 5])"),
+       "scenes/bad.json: /objects/0/components/0/rates: at most 4 entries, not 5"},
+      {limited(R"("scale": -0.5)"), "scenes/bad.json: /objects/0/components/0/scale: must be from 0 to 100, not -0.5"},
+      {limited(R"("rates": [1e300])"),
+       "scenes/bad.json: /objects/0/components/0/rates/0: number out of the float range"},
+      {limited(R"("other": 1)"), "scenes/bad.json: /objects/0/components/0/other: must differ from count"},
+      {limited(R"("other": 9223372036854775808)"),
+       "scenes/bad.json: /objects/0/components/0/other: integer out of the 32-bit range"},
+      {R"({"objects": [)" + nested + "]}", "scenes/bad.json: /: nested deeper than 64 levels"},
+      {R"({"objects": [)" + deepChildren + "]}", "scenes/bad.json: /objects/0/children/0/children/0/"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Walker", "speeds": "data/picky.json"}]}]})",
+       "data/picky.json: /: vector"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Walker", "target": {"$path": ["a"]}}]}]})",
+       "scenes/bad.json: /objects/0/components/0/target: bad object path"},
+      {R"({"objects": [{"name": "X"}], "pad": ")" + std::string(kMaxDataFileBytes, ' ') + "\"}",
+       "scenes/bad.json: /: file larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    std::string got = LoadError(c.text);
+    EXPECT_EQ(got.rfind(c.want, 0), 0u) << "got: " << got.substr(0, 300);
+  }
+  // A component that cannot get its services (no installer binds Service here).
+  EXPECT_EQ(LoadError(R"({"objects": [{"name": "X"}, {"name": "Y", "children": [{"name": "Z", "components": [
+      {"type": "Limited"}, {"type": "Walker"}]}]}]})")
+                .rfind("scenes/bad.json: /objects/1/children/0/components/1: ", 0),
+            0u);
+  EXPECT_NE(LoadError(R"({"objects": [)" + deepChildren + "]}").find("children nested deeper than 24 levels"),
+            std::string::npos);
+  EXPECT_EQ(LoadError(limited(R"("count": 10, "shape": 4, "rates": [0, 1, 2, 3], "scale": 100)")), "loaded");
+}
+
+TEST_F(SceneLoadTest, ATemplateCopyThatCannotBeInjectedNamesItsFileAndComponent) {
+  dir.Write("scenes/bad.json", R"({"objects": [{"name": "Empty"}]})");
+  Scene& s = rt->LoadSceneNow(1);
+  auto bug = rt->assets().Load<Template>("templates/bug.json");
+  try {
+    s.container().InstantiateTemplate(*bug);
+    ADD_FAILURE() << "the copy was made without its service";
+  } catch (const AssetLoadException& e) {
+    EXPECT_EQ(e.file(), "templates/bug.json");
+    EXPECT_EQ(e.pointer(), "/root/components/0");
+  }
 }

@@ -115,6 +115,18 @@ TEST(AudioClip, WavDecodesToStereoAtTheMixerRate) {
   }
 }
 
+TEST(AudioClip, AClipTooLongToHoldIsRefusedBeforeItIsConverted) {
+  testsupport::TempDir dir;
+  // 200 s at 8 kHz mono is 3.2 MB on disk but about 70 MB as stereo floats at 44.1 kHz.
+  audiotest::WriteWav((dir.path() / "long.wav").string(), 8000, std::vector<std::int16_t>(1600000, 100));
+  try {
+    AudioClip::LoadWav((dir.path() / "long.wav").string());
+    FAIL() << "a clip of 200 s loaded";
+  } catch (const AssetLoadException& e) {
+    EXPECT_NE(std::string(e.what()).find("sound longer than"), std::string::npos) << e.what();
+  }
+}
+
 namespace {
 
 /// A runtime over a temporary assets folder, with audio on a recording silent device.
