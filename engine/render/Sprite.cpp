@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cstring>
 
 #include "engine/Exceptions.h"
@@ -24,7 +25,13 @@ Sprite::Sprite() : id_(NextId()) {}
 
 std::shared_ptr<Sprite> Sprite::LoadPng(const std::string& fullPath) {
   auto s = std::make_shared<Sprite>();
-  s->Decode(fullPath, fullPath);
+  s->Decode(fullPath, fullPath, 0, 0);
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadImage(const std::string& fullPath, int width, int height) {
+  auto s = std::make_shared<Sprite>();
+  s->Decode(fullPath, fullPath, width, height);
   return s;
 }
 
@@ -38,9 +45,34 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<st
   return s;
 }
 
-void Sprite::Decode(const std::string& fullPath, const std::string& shownPath) {
-  SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+namespace {
+bool IsSvg(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".svg";
+}
+}  // namespace
+
+void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, int width, int height) {
+  const bool svg = IsSvg(fullPath);
+  if (!svg && (width != 0 || height != 0))
+    throw AssetLoadException(shownPath, "/size", "only an SVG image is drawn at a chosen size");
+  if (width < 0 || height < 0) throw AssetLoadException(shownPath, "/size", "a size cannot be negative");
+  SDL_Surface* loaded = nullptr;
+  if (svg) {
+    SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb");
+    if (!rw) throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + SDL_GetError());
+    loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+  } else {
+    loaded = IMG_Load(fullPath.c_str());
+  }
   if (!loaded) throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + IMG_GetError());
+  if (loaded->w <= 0 || loaded->h <= 0) {
+    SDL_FreeSurface(loaded);
+    throw AssetLoadException(shownPath, "", "the image is empty");
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) throw AssetLoadException(shownPath, "", std::string("cannot convert the image: ") + SDL_GetError());
@@ -58,10 +90,11 @@ void Sprite::Decode(const std::string& fullPath, const std::string& shownPath) {
 
 void Sprite::Visit(FieldVisitor& v) {
   Field(v, "texture", texture_);
+  Field(v, "size", size_);
   if (!v.IsLoading()) return;
   if (texture_.empty()) throw AssetLoadException("", "/texture", "a sprite needs a texture image");
   AssetDatabase& assets = Runtime::Current().assets();
-  Decode(assets.FullPath(texture_), texture_);
+  Decode(assets.FullPath(texture_), texture_, size_.x, size_.y);
 }
 
 }  // namespace engine

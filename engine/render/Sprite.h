@@ -5,16 +5,24 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 
-/// An image to draw: RGBA pixels decoded from a PNG under the assets folder.
-/// Asset file: {"type": "Sprite", "texture": "sprites/name.png"}; a bad or
-/// missing image fails the load with the image's path and the decoder's reason.
+/// An image to draw: RGBA pixels decoded from a PNG, or rasterised from an
+/// SVG, under the assets folder. Asset file: {"type": "Sprite", "texture":
+/// "art/name.svg", "size": [w, h]}; `size` (pixels) is the raster size of an
+/// SVG (0 for a side: kept in proportion; absent: the drawing's own size)
+/// and must be absent for a PNG, which keeps its own. A bad or missing image
+/// fails the load with the image's path and the decoder's reason.
 class Sprite final : public Asset {
  public:
   /// Decodes a PNG file (a full path); throws AssetLoadException naming it.
   static std::shared_ptr<Sprite> LoadPng(const std::string& fullPath);
+  /// Decodes a PNG or rasterises an SVG (by the name's ending) at width ×
+  /// height pixels (0: the drawing's own or in proportion; SVG only).
+  /// Throws AssetLoadException naming the file and the reason.
+  static std::shared_ptr<Sprite> LoadImage(const std::string& fullPath, int width = 0, int height = 0);
   /// A sprite over given pixels, 4 bytes (R, G, B, A) per pixel, rows top first.
   static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
 
@@ -31,9 +39,10 @@ class Sprite final : public Asset {
   Sprite();
 
  private:
-  void Decode(const std::string& fullPath, const std::string& shownPath);
+  void Decode(const std::string& fullPath, const std::string& shownPath, int width, int height);
 
   std::string texture_;
+  Vector2Int size_{0, 0};
   int width_ = 0, height_ = 0;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t id_;
