@@ -109,14 +109,16 @@ int DrawList::PerspectiveSteps(const Vector3 (&world)[3]) const {
   return std::clamp(n, 1, 16);
 }
 
-void DrawList::AddTexturedTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const Vector2 (&uvs)[3],
-                                   int steps) {
+void DrawList::AddTexturedTriangle(const Vector3 (&world)[3], const Color (&colors)[3],
+                                   const Vector2 (&uvs)[3], int steps) {
   const int n = std::clamp(steps, 1, 16);
-  const Corner k[3] = {{world[0], colors[0], uvs[0]}, {world[1], colors[1], uvs[1]}, {world[2], colors[2], uvs[2]}};
+  const Corner k[3] = {
+      {world[0], colors[0], uvs[0]}, {world[1], colors[1], uvs[1]}, {world[2], colors[2], uvs[2]}};
   // Weights from whole numbers over n: a point on an edge depends on that
   // edge's ends alone, so neighbours cut with the same n meet exactly.
   auto at = [&](int i, int j) {
-    const float wb = static_cast<float>(i) / static_cast<float>(n), wc = static_cast<float>(j) / static_cast<float>(n);
+    const float wb = static_cast<float>(i) / static_cast<float>(n),
+                wc = static_cast<float>(j) / static_cast<float>(n);
     const float wa = static_cast<float>(n - i - j) / static_cast<float>(n);
     Corner p;
     p.world = k[0].world * wa + k[1].world * wb + k[2].world * wc;

@@ -42,7 +42,8 @@ class DrawList {
   /// (pieces are cut along whole UV lines, as the backend takes UVs in
   /// [0, 1] only). Triangles sharing an edge must use the same steps to meet
   /// without seams, so a renderer picks one count for all its triangles.
-  void AddTexturedTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const Vector2 (&uvs)[3], int steps);
+  void AddTexturedTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const Vector2 (&uvs)[3],
+                           int steps);
   /// How many steps along each edge a triangle needs so that mapping its
   /// pieces affinely strays less than about a pixel from the perspective
   /// mapping: 1 when its depths are alike, up to 16.

@@ -23,6 +23,7 @@ Vector2Int FitWindowSize(Vector2Int preferred, Vector2Int usable);
 /// left, y up). The window's drawing output may have more pixels than the
 /// window has units (high-density displays). Points over the bars map
 /// outside [0, area size).
-Vector2 WindowToScreenPoint(Vector2 windowPoint, Vector2Int windowSize, Vector2Int outputSize, const PixelRect& area);
+Vector2 WindowToScreenPoint(Vector2 windowPoint, Vector2Int windowSize, Vector2Int outputSize,
+                            const PixelRect& area);
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
-#include "engine/render/Sprite.h"
 #include "engine/math/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 

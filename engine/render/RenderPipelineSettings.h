@@ -12,7 +12,8 @@ namespace engine {
 class RenderPipelineSettings : public Asset {
  public:
   RenderPipelineSettings() { live_.push_back(this); }
-  RenderPipelineSettings(const RenderPipelineSettings& other) : Asset(other), shadowDistance(other.shadowDistance) {
+  RenderPipelineSettings(const RenderPipelineSettings& other)
+      : Asset(other), shadowDistance(other.shadowDistance) {
     live_.push_back(this);
   }
   RenderPipelineSettings& operator=(const RenderPipelineSettings&) = default;

@@ -15,9 +15,10 @@ enum class ShadowShape : std::int32_t {
   Ribbon = 1,
 };
 
-/// A soft dark shadow on the ground plane (z = 0) under its object, shifted
-/// by `offset` as a low light would throw it: full `color` inside, fading to
-/// nothing over the outer `softness` of its extent. Drawn only where the
+/// A dark shadow on the ground plane (z = 0) under its object, shifted by
+/// `offset` as a low light would throw it: an ellipse in `color` at its
+/// core, fading to nothing over the outer `softness` of its extent, or a
+/// band of `color` under a ribbon, wider than it by half its `softness`. Drawn only where the
 /// shadow lies within the render pipeline's shadow distance of the camera
 /// (along the view axis; per segment for a ribbon), so a shorter distance
 /// takes the far shadows away. Its default `sortingOrder` of 1 draws it over
@@ -33,8 +34,8 @@ class ShadowCaster final : public Renderer {
   Vector2 offset{0.12f, -0.18f};
   /// Colour and opacity at the shadow's core.
   Color color{0, 0, 0, 0.35f};
-  /// Outer share of the extent (0 to 1) over which the shadow fades out;
-  /// a ribbon's band widens by that share on each side.
+  /// Outer share of an ellipse's extent (0 to 1) over which it fades out; a
+  /// ribbon's band is wider than the ribbon by half that share on each side.
   float softness = 0.5f;
 
   Vector3 SortPoint() const override;

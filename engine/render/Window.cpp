@@ -16,8 +16,9 @@ Window::Window(Runtime& runtime, const std::string& title, int width, int height
   SDL_Rect usable{0, 0, 0, 0};
   Vector2Int size{width, height};
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitWindowSize(size, {usable.w, usable.h});
-  impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  impl_->window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl_->window) throw SystemException(std::string("cannot open the window: ") + SDL_GetError());
   // The title bar and frame take from the usable area too, once the system tells their size.
   int top = 0, left = 0, bottom = 0, right = 0;
@@ -76,7 +77,8 @@ void Window::BeginFrame() {
   // Window units (y down) to screen points of the drawing area (y up).
   auto map = [&](float x, float y) { return WindowToScreenPoint({x, y}, windowSize, outputSize, area); };
   auto inside = [&](Vector2 p) {
-    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(area.width) && p.y < static_cast<float>(area.height);
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(area.width) &&
+           p.y < static_cast<float>(area.height);
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -111,7 +113,8 @@ void Window::BeginFrame() {
                                                     : TouchPhase::Moved;
         int id = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
         // Finger points come as fractions of the window.
-        Vector2 p = map(e.tfinger.x * static_cast<float>(windowSize.x), e.tfinger.y * static_cast<float>(windowSize.y));
+        Vector2 p = map(e.tfinger.x * static_cast<float>(windowSize.x),
+                        e.tfinger.y * static_cast<float>(windowSize.y));
         if (phase == TouchPhase::Began && !inside(p)) break;
         input.PushTouch(id, phase, p.x, p.y);
         break;

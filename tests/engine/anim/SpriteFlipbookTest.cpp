@@ -1,8 +1,7 @@
-#include "engine/anim/SpriteFlipbook.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SpriteFlipbook.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 

@@ -1,6 +1,6 @@
-#include "engine/render/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Letterbox.h"
 
 using namespace engine;
 
@@ -12,11 +12,11 @@ TEST(LetterboxTest, DrawingAreaIsTheLargestCentredRectangleOfTheAspect) {
     PixelRect want;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},        // exact fit, no bars
-      {1000, 960, {230, 0, 540, 960}},     // wider: bars at the sides
-      {540, 1200, {0, 120, 540, 960}},     // taller: bars above and below
-      {1080, 1920, {0, 0, 1080, 1920}},    // a high-density output of the same window
-      {721, 1280, {0, 0, 720, 1280}},      // one spare column goes to the right bar
+      {540, 960, {0, 0, 540, 960}},      // exact fit, no bars
+      {1000, 960, {230, 0, 540, 960}},   // wider: bars at the sides
+      {540, 1200, {0, 120, 540, 960}},   // taller: bars above and below
+      {1080, 1920, {0, 0, 1080, 1920}},  // a high-density output of the same window
+      {721, 1280, {0, 0, 720, 1280}},    // one spare column goes to the right bar
   };
   for (const Case& c : cases) EXPECT_EQ(FitAspect(c.w, c.h, 540, 960), c.want) << c.w << " x " << c.h;
 }
@@ -34,10 +34,10 @@ TEST(LetterboxTest, MousePointsMapThroughTheBarsToScreenPointsOfTheArea) {
     Vector2 mouse, want;
   };
   const Case cases[] = {
-      {{230, 960}, {0, 0}},      // bottom-left corner of the area
-      {{770, 0}, {540, 960}},    // top-right corner
-      {{500, 480}, {270, 480}},  // the middle
-      {{100, 480}, {-130, 480}}, // over the left bar: off the screen
+      {{230, 960}, {0, 0}},       // bottom-left corner of the area
+      {{770, 0}, {540, 960}},     // top-right corner
+      {{500, 480}, {270, 480}},   // the middle
+      {{100, 480}, {-130, 480}},  // over the left bar: off the screen
   };
   for (const Case& c : cases) {
     Vector2 p = WindowToScreenPoint(c.mouse, window, window, area);

@@ -1,8 +1,7 @@
-#include "engine/render/ShadowCaster.h"
-
 #include "RenderFixture.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderPipelineSettings.h"
+#include "engine/render/ShadowCaster.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -88,7 +87,7 @@ TEST_F(ShadowCasterTest, RibbonShadowFollowsTheMeshBand) {
   Frames(1);
   EXPECT_NEAR(At({-2, 0, 0}).r, kGround.r * (1 - s.color.a), 0.02f);
   EXPECT_NEAR(At({2, 0, 0}).r, kGround.r * (1 - s.color.a), 0.02f);
-  EXPECT_TRUE(SameColor(At({0, 1.2f, 0}), kGround));
+  EXPECT_TRUE(SameColor(At({0, 0.9f, 0}), kGround));
   EXPECT_TRUE(SameColor(At({4, 0, 0}), kGround));
 }
 

@@ -57,12 +57,13 @@ class TexturedDrawingTest : public rendertest::RenderFixture {
       Vector2 at;
       Color want;
     };
-    const Case cases[] = {{{-0.4f, 0.4f}, kRed},  {{0.4f, 0.4f}, kGreen},  {{-0.4f, -0.4f}, kBlue},
-                          {{0.4f, -0.4f}, kWhite}, {{-3.5f, 3.5f}, kRed}, {{3.5f, -3.5f}, kWhite},
-                          {{-0.4f, 3.5f}, kRed},  {{0.4f, -3.5f}, kWhite}, {{3.5f, 0.4f}, kGreen},
+    const Case cases[] = {{{-0.4f, 0.4f}, kRed},   {{0.4f, 0.4f}, kGreen},  {{-0.4f, -0.4f}, kBlue},
+                          {{0.4f, -0.4f}, kWhite}, {{-3.5f, 3.5f}, kRed},   {{3.5f, -3.5f}, kWhite},
+                          {{-0.4f, 3.5f}, kRed},   {{0.4f, -3.5f}, kWhite}, {{3.5f, 0.4f}, kGreen},
                           {{-3.5f, -0.4f}, kBlue}};
     for (const Case& c : cases)
-      EXPECT_TRUE(SameColor(At({c.at.x * 0.5f, c.at.y * 0.5f, 0}), c.want)) << "at " << c.at.x * 0.5f << ", " << c.at.y * 0.5f;
+      EXPECT_TRUE(SameColor(At({c.at.x * 0.5f, c.at.y * 0.5f, 0}), c.want))
+          << "at " << c.at.x * 0.5f << ", " << c.at.y * 0.5f;
   }
 };
 
@@ -135,7 +136,8 @@ TEST_F(SpriteImageTest, SvgIsRasterisedAtTheSizeAsked) {
   const auto& px = two->pixels();
   auto pixel = [&](int x, int y) { return &px[static_cast<std::size_t>((y * 40 + x) * 4)]; };
   EXPECT_THAT(std::vector<int>(pixel(20, 20), pixel(20, 20) + 4), ::testing::ElementsAre(255, 0, 0, 255));
-  EXPECT_THAT(std::vector<int>(pixel(20, 60), pixel(20, 60) + 4), ::testing::ElementsAre(0, 0, 255, ::testing::AllOf(::testing::Ge(126), ::testing::Le(130))));
+  EXPECT_THAT(std::vector<int>(pixel(20, 60), pixel(20, 60) + 4),
+              ::testing::ElementsAre(0, 0, 255, ::testing::AllOf(::testing::Ge(126), ::testing::Le(130))));
   auto own = runtime().assets().Load<Sprite>("sprites/own.json");
   EXPECT_EQ(own->width(), 10);
   EXPECT_EQ(own->height(), 20);
