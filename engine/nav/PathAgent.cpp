@@ -9,6 +9,7 @@
 #include "engine/nav/PathFinder.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -37,6 +38,25 @@ void PathAgent::setRadius(float value) {
   radius_ = value;
 }
 
+void PathAgent::setRotationSpeed(float value) {
+  if (!NonNegative(value)) throw ArgumentOutOfRangeException("PathAgent rotationSpeed must be 0 or more");
+  rotationSpeed_ = value;
+}
+
+void PathAgent::Turn(Vector2 velocity, float dt) {
+  // Slow drift (the settle at a path's end, a nudge) does not turn it about.
+  const float slow = std::max(0.1f, 0.2f * maxSpeed_);
+  if (!(rotationSpeed_ > 0.f) || glm::dot(velocity, velocity) < slow * slow) return;
+  Transform& t = transform();
+  const Vector3 right = t.right();
+  if (std::fabs(right.x) + std::fabs(right.y) < 1e-6f) return;
+  float delta = std::atan2(velocity.y, velocity.x) - std::atan2(right.y, right.x);
+  delta = std::remainder(delta, 2.f * math::kPi);
+  const float most = rotationSpeed_ * math::kDeg2Rad * dt;
+  delta = std::clamp(delta, -most, most);
+  if (delta != 0.f) t.setRotation(glm::angleAxis(delta, Vector3(0, 0, 1)) * t.rotation());
+}
+
 void PathAgent::SearchPath() {
   status_ = PathStatus::None;
   next_ = 0;
@@ -56,6 +76,7 @@ void PathAgent::Steer(float dt) {
     rb = body_.get();
   }
   if (!rb || !rb->isSimulated() || rb->bodyType() != RigidbodyType2D::Dynamic) return;
+  if (dt > 0.f) Turn(rb->velocity(), dt);
   // Stopped: no steering at all, so the body keeps what contacts and drag make of it.
   if (isStopped_ || path_.size() < 2 || !(dt > 0.f)) return;
   const Vector3 p3 = transform().position();
@@ -83,14 +104,17 @@ void PathAgent::Steer(float dt) {
 }
 
 void PathAgent::Visit(FieldVisitor& v) {
-  float speed = maxSpeed_, acceleration = acceleration_, radius = radius_;
+  float speed = maxSpeed_, acceleration = acceleration_, radius = radius_, turn = rotationSpeed_;
   Field(v, "maxSpeed", speed);
   Field(v, "acceleration", acceleration);
   Field(v, "radius", radius);
+  Field(v, "rotationSpeed", turn);
   if (!v.IsLoading()) return;
   if (!NonNegative(speed)) throw ArgumentException("PathAgent maxSpeed must be 0 or more");
   if (!NonNegative(acceleration)) throw ArgumentException("PathAgent acceleration must be 0 or more");
   if (!NonNegative(radius)) throw ArgumentException("PathAgent radius must be 0 or more");
+  if (!NonNegative(turn)) throw ArgumentException("PathAgent rotationSpeed must be 0 or more");
+  rotationSpeed_ = turn;
   maxSpeed_ = speed;
   acceleration_ = acceleration;
   radius_ = radius;

@@ -24,9 +24,12 @@ class Rigidbody2D;
 /// heads for the next corner at `maxSpeed` (allowing for the body's drag),
 /// and on the last leg slows so as to stop on the path's end and stays
 /// there. Nothing happens without a dynamic Rigidbody2D in the 2D world, or
-/// while the agent is disabled.
+/// while the agent is disabled. Every step it also turns its object about z,
+/// by at most `rotationSpeed` degrees a second, so that the object's local
+/// +x points the way the body moves (while it moves faster than a fifth of
+/// `maxSpeed`, and at least 0.1 units a second; stopped or not).
 ///
-/// Data fields: "maxSpeed", "acceleration", "radius".
+/// Data fields: "maxSpeed", "acceleration", "radius", "rotationSpeed".
 class PathAgent final : public Component {
  public:
   ~PathAgent() override;
@@ -47,6 +50,11 @@ class PathAgent final : public Component {
   /// or not finite.
   float radius() const { return radius_; }
   void setRadius(float value);
+  /// Degrees a second the agent turns its object toward its motion; 0 keeps
+  /// the object's heading. Throws ArgumentOutOfRangeException when negative
+  /// or not finite.
+  float rotationSpeed() const { return rotationSpeed_; }
+  void setRotationSpeed(float value);
   /// While set, the agent steers not at all and keeps its path.
   bool isStopped() const { return isStopped_; }
   void setIsStopped(bool value) { isStopped_ = value; }
@@ -72,11 +80,14 @@ class PathAgent final : public Component {
   friend class Navigation;
   /// One fixed step of `dt` seconds.
   void Steer(float dt);
+  /// Turns the object toward the body's velocity.
+  void Turn(Vector2 velocity, float dt);
 
   Vector3 destination_{0, 0, 0};
   float maxSpeed_ = 1.f;
   float acceleration_ = 10.f;
   float radius_ = 0.5f;
+  float rotationSpeed_ = 360.f;
   bool isStopped_ = false;
   PathStatus status_ = PathStatus::None;
   std::vector<Vector2> path_;

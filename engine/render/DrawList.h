@@ -36,12 +36,36 @@ class DrawList {
   /// Adds one world-space triangle; triangles reaching behind the near
   /// plane or wholly beyond the far plane are dropped.
   void AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const Vector2 (&uvs)[3]);
+  /// Adds a textured world triangle cut into `steps` × `steps` pieces (see
+  /// `PerspectiveSteps`), so the backend's affine mapping does not shear the
+  /// texture in perspective. UVs may run past [0, 1]: the texture repeats
+  /// (pieces are cut along whole UV lines, as the backend takes UVs in
+  /// [0, 1] only). Triangles sharing an edge must use the same steps to meet
+  /// without seams, so a renderer picks one count for all its triangles.
+  void AddTexturedTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const Vector2 (&uvs)[3],
+                           int steps);
+  /// How many steps along each edge a triangle needs so that mapping its
+  /// pieces affinely strays less than about a pixel from the perspective
+  /// mapping: 1 when its depths are alike, up to 16.
+  int PerspectiveSteps(const Vector3 (&world)[3]) const;
+
+  /// A corner of a triangle being cut (internal).
+  struct Corner {
+    Vector3 world;
+    Color color;
+    Vector2 uv;
+  };
 
   std::vector<DrawVertex> vertices;
   std::vector<int> indices;
   const Sprite* texture = nullptr;
+  /// How far from the camera, along the view axis, shadows are drawn this
+  /// frame (the render pipeline's setting).
+  float shadowDistance = 50;
 
  private:
+  void AddRepeated(const Corner& a, const Corner& b, const Corner& c);
+
   Vector3 position_{0, 0, 0};
   Quaternion inverseRotation_{1, 0, 0, 0};
   float tanHalf_ = 1, orthoSize_ = 5, near_ = 0.3f, far_ = 1000;

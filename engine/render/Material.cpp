@@ -15,6 +15,31 @@ void Material::FloatProperty::Visit(FieldVisitor& v) {
   Field(v, "value", value);
 }
 
+void Material::TextureProperty::Visit(FieldVisitor& v) {
+  Field(v, "name", name);
+  Field(v, "value", value);
+}
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<Sprite> texture) {
+  for (TextureProperty& p : textures_)
+    if (p.name == name) {
+      p.value = AssetRef<Sprite>(std::move(texture));
+      return;
+    }
+  textures_.push_back({std::string(name), AssetRef<Sprite>(std::move(texture))});
+}
+
+const Sprite* Material::GetTexture(std::string_view name) const {
+  for (const TextureProperty& p : textures_)
+    if (p.name == name) return p.value.get();
+  return nullptr;
+}
+
+const Sprite* Material::MainTexture() const {
+  if (const Sprite* s = GetTexture("_BaseMap")) return s;
+  return GetTexture("_MainTex");
+}
+
 const Material::ColorProperty* Material::FindColor(std::string_view name) const {
   for (const ColorProperty& p : colors_)
     if (p.name == name) return &p;
@@ -53,7 +78,12 @@ float Material::GetFloat(std::string_view name) const {
   throw ArgumentException("material has no float property \"" + std::string(name) + "\"");
 }
 
-bool Material::HasProperty(std::string_view name) const { return FindColor(name) || FindFloat(name); }
+bool Material::HasProperty(std::string_view name) const {
+  if (FindColor(name) || FindFloat(name)) return true;
+  for (const TextureProperty& p : textures_)
+    if (p.name == name) return true;
+  return false;
+}
 
 Color Material::Tint() const {
   if (const ColorProperty* p = FindColor("_BaseColor")) return p->value;
@@ -64,6 +94,7 @@ Color Material::Tint() const {
 void Material::Visit(FieldVisitor& v) {
   Field(v, "colors", colors_);
   Field(v, "floats", floats_);
+  Field(v, "textures", textures_);
 }
 
 }  // namespace engine

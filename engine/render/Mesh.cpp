@@ -19,6 +19,7 @@ void CheckIndices(const std::vector<int>& triangles, std::size_t vertexCount) {
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
   CheckIndices(triangles_, vertices.size());
   if (!colors_.empty() && colors_.size() != vertices.size()) colors_.clear();
+  if (!uv_.empty() && uv_.size() != vertices.size()) uv_.clear();
   vertices_ = std::move(vertices);
 }
 
@@ -37,7 +38,15 @@ void Mesh::SetColors(std::vector<Color> colors) {
   colors_ = std::move(colors);
 }
 
+void Mesh::SetUVs(std::vector<Vector2> uv) {
+  if (!uv.empty() && uv.size() != vertices_.size())
+    throw ArgumentException("mesh has " + std::to_string(vertices_.size()) + " vertices but " +
+                            std::to_string(uv.size()) + " texture coordinates");
+  uv_ = std::move(uv);
+}
+
 void Mesh::Clear() {
+  uv_.clear();
   vertices_.clear();
   triangles_.clear();
   colors_.clear();

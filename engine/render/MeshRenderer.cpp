@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
@@ -31,18 +33,36 @@ void MeshRenderer::Emit(DrawList& list) const {
   const auto& vs = mesh.vertices();
   const auto& tris = mesh.triangles();
   const auto& cols = mesh.colors();
+  const auto& uvs = mesh.uv();
   Color tint = MaterialTint();
+  const Sprite* texture = sharedMaterial() ? sharedMaterial()->MainTexture() : nullptr;
+  // A texture needs coordinates to map; without them the mesh draws flat.
+  const bool textured = texture && texture->width() > 0 && !uvs.empty();
+  list.texture = textured ? texture : nullptr;
   Matrix4x4 m = transform().localToWorldMatrix();
-  const Vector2 uv[3] = {{0, 0}, {0, 0}, {0, 0}};
+  // One count of steps for the whole mesh, so shared edges are cut alike.
+  int steps = 1;
+  if (textured)
+    for (std::size_t t = 0; t + 2 < tris.size() && steps < 16; t += 3) {
+      Vector3 w[3];
+      for (int k = 0; k < 3; ++k)
+        w[k] = Vector3(m * Vector4(vs[static_cast<std::size_t>(tris[t + static_cast<std::size_t>(k)])], 1.f));
+      steps = std::max(steps, list.PerspectiveSteps(w));
+    }
   for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
     Vector3 w[3];
     Color c[3];
+    Vector2 uv[3];
     for (int k = 0; k < 3; ++k) {
       auto i = static_cast<std::size_t>(tris[t + static_cast<std::size_t>(k)]);
       w[k] = Vector3(m * Vector4(vs[i], 1.f));
       c[k] = cols.empty() ? tint : cols[i] * tint;
+      uv[k] = textured ? uvs[i] : Vector2(0, 0);
     }
-    list.AddTriangle(w, c, uv);
+    if (textured)
+      list.AddTexturedTriangle(w, c, uv, steps);
+    else
+      list.AddTriangle(w, c, uv);
   }
 }
 

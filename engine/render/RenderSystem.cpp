@@ -16,9 +16,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PostProcessProfile.h"
+#include "engine/render/RenderPipelineSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
 #include "engine/render/WindowImpl.h"
 
 namespace engine {
@@ -43,6 +45,7 @@ struct RenderSystem::Impl final : Canvas2D {
   int w = 0, h = 0;
   std::unordered_map<std::uint64_t, SDL_Texture*> textures;
   std::vector<DrawItem> items;
+  Window* window = nullptr;
   std::vector<SDL_Vertex> sdlVertices;
   DrawList list;
   struct Overlay {
@@ -183,6 +186,8 @@ struct RenderSystem::Impl final : Canvas2D {
   /// lower `sortingOrder` first, then far before near.
   void DrawScene(const Camera& cam, int width, int height) {
     list.Begin(cam, width, height);
+    const RenderPipelineSettings* settings = RenderPipelineSettings::Current();
+    list.shadowDistance = settings ? settings->shadowDistance : RenderPipelineSettings().shadowDistance;
     items.clear();
     const auto& all = Renderer::all();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -245,8 +250,13 @@ struct RenderSystem::Impl final : Canvas2D {
 
 RenderSystem::RenderSystem(Window& window) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = window.impl().renderer;
-  if (SDL_GetRendererOutputSize(impl_->renderer, &width_, &height_) != 0)
+  impl_->window = &window;
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh) != 0)
     throw SystemException(std::string("cannot read the window's size: ") + SDL_GetError());
+  PixelRect area = window.drawingArea();
+  width_ = area.width;
+  height_ = area.height;
   impl_->w = width_;
   impl_->h = height_;
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
@@ -282,11 +292,26 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
   Impl& im = *impl_;
-  Screen::SetSize(width_, height_);
   const Camera* cam = Camera::main();
   SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::Black());
-  SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(im.renderer);
+  if (im.window) {
+    // The window may have been resized: draw into the centred area of its
+    // aspect, with black bars beside it, and let the screen be that area.
+    PixelRect area = im.window->drawingArea();
+    width_ = im.w = std::max(area.width, 1);
+    height_ = im.h = std::max(area.height, 1);
+    SDL_RenderSetViewport(im.renderer, nullptr);
+    SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(im.renderer);
+    SDL_Rect viewport{area.x, area.y, width_, height_};
+    SDL_RenderSetViewport(im.renderer, &viewport);
+    SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(im.renderer, nullptr);
+  } else {
+    SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(im.renderer);
+  }
+  Screen::SetSize(width_, height_);
 
   if (cam) {
     im.DrawScene(*cam, width_, height_);

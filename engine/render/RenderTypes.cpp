@@ -13,8 +13,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SpriteFlipbook.h"
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/RenderPipelineSettings.h"
+#include "engine/render/ShadowCaster.h"
 #include "engine/tween/TweenPlayer.h"
 
 namespace engine {
@@ -28,6 +30,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<LineRenderer>("LineRenderer");
   types.RegisterComponent<TweenPlayer>("TweenPlayer");
   types.RegisterComponent<Animator>("Animator");
+  types.RegisterComponent<SpriteFlipbook>("SpriteFlipbook");
+  types.RegisterComponent<ShadowCaster>("ShadowCaster");
   types.RegisterComponent<ParticleSystem>("ParticleSystem");
   types.RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer");
   types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cstring>
 
 #include "engine/Exceptions.h"
@@ -28,7 +29,13 @@ Sprite::Sprite() : id_(NextId()) {}
 
 std::shared_ptr<Sprite> Sprite::LoadPng(const std::string& fullPath) {
   auto s = std::make_shared<Sprite>();
-  s->Decode(fullPath, fullPath);
+  s->Decode(fullPath, fullPath, 0, 0);
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadImage(const std::string& fullPath, int width, int height) {
+  auto s = std::make_shared<Sprite>();
+  s->Decode(fullPath, fullPath, width, height);
   return s;
 }
 
@@ -42,7 +49,23 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<st
   return s;
 }
 
-void Sprite::Decode(const std::string& fullPath, const std::string& shownPath) {
+namespace {
+bool IsSvg(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".svg";
+}
+}  // namespace
+
+void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, int width, int height) {
+  const bool svg = IsSvg(fullPath);
+  if (!svg && (width != 0 || height != 0))
+    throw AssetLoadException(shownPath, "/size", "only an SVG image is drawn at a chosen size");
+  if (width < 0 || height < 0) throw AssetLoadException(shownPath, "/size", "a size cannot be negative");
+  constexpr int kMaxSvgSide = 4096;
+  if (width > kMaxSvgSide || height > kMaxSvgSide)
+    throw AssetLoadException(shownPath, "/size", "at most " + std::to_string(kMaxSvgSide) + " pixels a side");
   // A small PNG can name a huge image: read its size before decoding it.
   constexpr std::uint32_t kMaxSide = 4096;
   {
@@ -59,8 +82,20 @@ void Sprite::Decode(const std::string& fullPath, const std::string& shownPath) {
                                                     " pixels; at most " + std::to_string(kMaxSide) + " a side");
     }
   }
-  SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+  SDL_Surface* loaded = nullptr;
+  if (svg) {
+    SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb");
+    if (!rw) throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + SDL_GetError());
+    loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+  } else {
+    loaded = IMG_Load(fullPath.c_str());
+  }
   if (!loaded) throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + IMG_GetError());
+  if (loaded->w <= 0 || loaded->h <= 0) {
+    SDL_FreeSurface(loaded);
+    throw AssetLoadException(shownPath, "", "the image is empty");
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) throw AssetLoadException(shownPath, "", std::string("cannot convert the image: ") + SDL_GetError());
@@ -93,12 +128,14 @@ void Sprite::Visit(FieldVisitor& v) {
   Field(v, "texture", texture_);
   Vector4 border = border_;
   Field(v, "border", border);
+  Field(v, "size", size_);
   if (!v.IsLoading()) return;
   if (texture_.empty()) throw AssetLoadException("", "/texture", "a sprite needs a texture image");
   AssetDatabase& assets = Runtime::Current().assets();
   try {
-    Decode(assets.FullPath(texture_), texture_);
+    Decode(assets.FullPath(texture_), texture_, size_.x, size_.y);
   } catch (const AssetLoadException& e) {
+    if (e.pointer() == "/size") throw AssetLoadException("", "/size", e.reason());
     // The sprite's own file and field; the asset database adds the file.
     throw AssetLoadException("", "/texture", "\"" + texture_ + "\": " + e.reason());
   }

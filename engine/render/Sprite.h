@@ -9,15 +9,22 @@
 
 namespace engine {
 
-/// An image to draw: RGBA pixels decoded from a PNG under the assets folder.
-/// Asset file: {"type": "Sprite", "texture": "sprites/name.png"}, with an
-/// optional "border" [left, bottom, right, top] in pixels for 9-slice
-/// drawing; a bad or missing image fails the load with the image's path and
-/// the decoder's reason, a border that does not fit the image with /border.
+/// An image to draw: RGBA pixels decoded from a PNG, or rasterised from an
+/// SVG, under the assets folder. Asset file: {"type": "Sprite", "texture":
+/// "art/name.svg", "size": [w, h], "border": [left, bottom, right, top]};
+/// `size` (pixels) is the raster size of an SVG (0 for a side: kept in
+/// proportion; absent: the drawing's own size) and must be absent for a PNG,
+/// which keeps its own; `border` (pixels) is for 9-slice drawing. A bad or
+/// missing image fails the load with the image's path and the decoder's
+/// reason, a border that does not fit the image with /border.
 class Sprite final : public Asset {
  public:
   /// Decodes a PNG file (a full path); throws AssetLoadException naming it.
   static std::shared_ptr<Sprite> LoadPng(const std::string& fullPath);
+  /// Decodes a PNG or rasterises an SVG (by the name's ending) at width ×
+  /// height pixels (0: the drawing's own or in proportion; SVG only).
+  /// Throws AssetLoadException naming the file and the reason.
+  static std::shared_ptr<Sprite> LoadImage(const std::string& fullPath, int width = 0, int height = 0);
   /// A sprite over given pixels, 4 bytes (R, G, B, A) per pixel, rows top first.
   static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
 
@@ -41,9 +48,10 @@ class Sprite final : public Asset {
   Sprite();
 
  private:
-  void Decode(const std::string& fullPath, const std::string& shownPath);
+  void Decode(const std::string& fullPath, const std::string& shownPath, int width, int height);
 
   std::string texture_;
+  Vector2Int size_{0, 0};
   int width_ = 0, height_ = 0;
   std::vector<std::uint8_t> pixels_;
   Vector4 border_{0, 0, 0, 0};

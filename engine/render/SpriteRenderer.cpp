@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include "engine/assets/FieldVisitor.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
@@ -7,17 +9,31 @@
 namespace engine {
 
 void SpriteRenderer::Emit(DrawList& list) const {
-  list.texture = sprite.get();
+  const Sprite* image = sprite.get();
+  if (!image && sharedMaterial()) image = sharedMaterial()->MainTexture();
+  if (image && image->width() <= 0) image = nullptr;
+  list.texture = image;
   Matrix4x4 m = transform().localToWorldMatrix();
   float hx = size.x * 0.5f, hy = size.y * 0.5f;
   Vector3 corners[4] = {Vector3(m * Vector4(-hx, hy, 0, 1)), Vector3(m * Vector4(hx, hy, 0, 1)),
                         Vector3(m * Vector4(hx, -hy, 0, 1)), Vector3(m * Vector4(-hx, -hy, 0, 1))};
   // Image rows run top first, so the quad's top edge takes v = 0.
-  const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  if (tileSize.x > 0 && tileSize.y > 0) {
+    const Vector2 local[4] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
+    for (int i = 0; i < 4; ++i) uvs[i] = {local[i].x / tileSize.x, -local[i].y / tileSize.y};
+  }
   Color c = color * MaterialTint();
   const Color cs[3] = {c, c, c};
-  list.AddTriangle({corners[0], corners[1], corners[2]}, cs, {uvs[0], uvs[1], uvs[2]});
-  list.AddTriangle({corners[0], corners[2], corners[3]}, cs, {uvs[0], uvs[2], uvs[3]});
+  if (image) {
+    const int steps = std::max(list.PerspectiveSteps({corners[0], corners[1], corners[2]}),
+                               list.PerspectiveSteps({corners[0], corners[2], corners[3]}));
+    list.AddTexturedTriangle({corners[0], corners[1], corners[2]}, cs, {uvs[0], uvs[1], uvs[2]}, steps);
+    list.AddTexturedTriangle({corners[0], corners[2], corners[3]}, cs, {uvs[0], uvs[2], uvs[3]}, steps);
+  } else {
+    list.AddTriangle({corners[0], corners[1], corners[2]}, cs, {uvs[0], uvs[1], uvs[2]});
+    list.AddTriangle({corners[0], corners[2], corners[3]}, cs, {uvs[0], uvs[2], uvs[3]});
+  }
 }
 
 void SpriteRenderer::Visit(FieldVisitor& v) {
@@ -25,6 +41,7 @@ void SpriteRenderer::Visit(FieldVisitor& v) {
   Field(v, "sprite", sprite);
   Field(v, "color", color);
   Field(v, "size", size);
+  Field(v, "tileSize", tileSize);
 }
 
 }  // namespace engine

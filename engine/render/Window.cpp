@@ -13,9 +13,23 @@ Window::Window(Runtime& runtime, const std::string& title, int width, int height
     : impl_(std::make_unique<Impl>()), runtime_(runtime), width_(width), height_(height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw SystemException(std::string("cannot start the video system: ") + SDL_GetError());
-  impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_SHOWN);
+  SDL_Rect usable{0, 0, 0, 0};
+  Vector2Int size{width, height};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitWindowSize(size, {usable.w, usable.h});
+  impl_->window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl_->window) throw SystemException(std::string("cannot open the window: ") + SDL_GetError());
+  // The title bar and frame take from the usable area too, once the system tells their size.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (usable.w > 0 && SDL_GetWindowBordersSize(impl_->window, &top, &left, &bottom, &right) == 0) {
+    Vector2Int inner = FitWindowSize({width, height}, {usable.w - left - right, usable.h - top - bottom});
+    if (inner != size) {
+      SDL_SetWindowSize(impl_->window, inner.x, inner.y);
+      SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
+  SDL_ShowWindow(impl_->window);
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!impl_->renderer) throw SystemException(std::string("cannot create the renderer: ") + SDL_GetError());
   Application::SetUrlOpener([](const std::string& url) {
@@ -48,10 +62,24 @@ Key KeyOf(SDL_Keycode k) {
 }
 }  // namespace
 
+PixelRect Window::drawingArea() const {
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh) != 0) SDL_GetWindowSize(impl_->window, &ow, &oh);
+  return FitAspect(ow, oh, width_, height_);
+}
+
 void Window::BeginFrame() {
   InputSystem& input = runtime_.input();
-  // SDL has y down; the engine's screen points have y up.
-  auto flip = [this](float y) { return static_cast<float>(height_) - y; };
+  Vector2Int windowSize{0, 0}, outputSize{0, 0};
+  SDL_GetWindowSize(impl_->window, &windowSize.x, &windowSize.y);
+  if (SDL_GetRendererOutputSize(impl_->renderer, &outputSize.x, &outputSize.y) != 0) outputSize = windowSize;
+  const PixelRect area = FitAspect(outputSize.x, outputSize.y, width_, height_);
+  // Window units (y down) to screen points of the drawing area (y up).
+  auto map = [&](float x, float y) { return WindowToScreenPoint({x, y}, windowSize, outputSize, area); };
+  auto inside = [&](Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(area.width) &&
+           p.y < static_cast<float>(area.height);
+  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -63,14 +91,20 @@ void Window::BeginFrame() {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_.NotifyApplicationPause();
         break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        input.PushMouseButton(e.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(e.button.x), flip(static_cast<float>(e.button.y)));
+        Vector2 p = map(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        // A press on a bar is off the screen; a release anywhere ends the press.
+        if (e.type == SDL_MOUSEBUTTONDOWN && !inside(p)) break;
+        input.PushMouseButton(e.type == SDL_MOUSEBUTTONDOWN, p.x, p.y);
         break;
-      case SDL_MOUSEMOTION:
+      }
+      case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        input.PushMouseMove(static_cast<float>(e.motion.x), flip(static_cast<float>(e.motion.y)));
+        Vector2 p = map(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        input.PushMouseMove(p.x, p.y);
         break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
@@ -78,7 +112,11 @@ void Window::BeginFrame() {
                            : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                     : TouchPhase::Moved;
         int id = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
-        input.PushTouch(id, phase, e.tfinger.x * static_cast<float>(width_), flip(e.tfinger.y * static_cast<float>(height_)));
+        // Finger points come as fractions of the window.
+        Vector2 p = map(e.tfinger.x * static_cast<float>(windowSize.x),
+                        e.tfinger.y * static_cast<float>(windowSize.y));
+        if (phase == TouchPhase::Began && !inside(p)) break;
+        input.PushTouch(id, phase, p.x, p.y);
         break;
       }
       case SDL_KEYDOWN:

@@ -12,11 +12,14 @@ struct MeshData {
   std::vector<Vector3> vertices;
   /// Three vertex indices per triangle.
   std::vector<std::uint32_t> triangles;
+  /// Texture coordinates, one per vertex (or none).
+  std::vector<Vector2> uv;
 
-  /// Empties both arrays, keeping their capacity.
+  /// Empties the arrays, keeping their capacity.
   void Clear() {
     vertices.clear();
     triangles.clear();
+    uv.clear();
   }
 };
 

@@ -43,6 +43,7 @@ void Wall::Awake() {
     mesh.Clear();
     mesh.SetVertices(data.vertices);
     mesh.SetTriangles(std::vector<int>(data.triangles.begin(), data.triangles.end()));
+    mesh.SetUVs(data.uv);
   });
 }
 

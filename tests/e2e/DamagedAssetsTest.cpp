@@ -65,7 +65,7 @@ TEST(DamagedAssets, EachDamagedFileStopsTheStartUpWithFilePointerAndReason) {
   const std::vector<Case> cases = {
       {"a wall template without the body its Wall needs", "templates/wall.json",
        [](json& j) { RemoveComponent(j["root"], "Rigidbody2D"); }, nullptr,
-       "templates/wall.json: /root/components/5: Wall on object \"Wall\" needs Rigidbody2D on the same object"},
+       "templates/wall.json: /root/components/6: Wall on object \"Wall\" needs Rigidbody2D on the same object"},
       {"an insect template without its path agent", "insects/bigAnt.json",
        [](json& j) { RemoveComponent(j["root"], "PathAgent"); }, nullptr,
        "insects/bigAnt.json: /root/components/4: InsectManager on object \"BigAnt\" needs PathAgent on the same "

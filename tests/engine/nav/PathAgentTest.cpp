@@ -149,3 +149,44 @@ TEST_F(NavTest, AgentsOutliveTheNavigationSystemQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+float HeadingDegrees(const PathAgent& agent) {
+  Vector3 r = agent.transform().right();
+  return std::atan2(r.y, r.x) * math::kRad2Deg;
+}
+
+TEST_F(NavTest, AgentTurnsItsObjectTowardWhereItWalksAtItsRotationSpeed) {
+  Finder({0, 0}, {20, 20}, 0.5f);
+  PathAgent& agent = Insect({0, -6});
+  agent.setRotationSpeed(180);
+  agent.setDestination({0, 6, 0});  // straight up: a heading of 90 degrees
+  agent.SearchPath();
+  Frames(10);  // a few steps: moving, but turned by at most 180 degrees a second so far
+  const float early = HeadingDegrees(agent);
+  EXPECT_GT(early, 0.f);
+  EXPECT_LE(early, 180.f * 10.f / 60.f + 0.01f);
+  Frames(60);
+  EXPECT_NEAR(HeadingDegrees(agent), 90.f, 1.f);
+
+  // Back down: it turns round; settled on the end, the heading stays.
+  agent.setDestination({0, -6, 0});
+  agent.SearchPath();
+  Frames(120);
+  EXPECT_NEAR(HeadingDegrees(agent), -90.f, 1.f);
+  WalkerOf(agent).stop = true;
+  Frames(120);
+  const float resting = HeadingDegrees(agent);
+  Frames(30);
+  EXPECT_FLOAT_EQ(HeadingDegrees(agent), resting);
+
+  agent.setRotationSpeed(0);
+  WalkerOf(agent).stop = false;
+  agent.setDestination({6, -6, 0});
+  agent.SearchPath();
+  Frames(60);
+  EXPECT_FLOAT_EQ(HeadingDegrees(agent), resting) << "rotation speed 0 keeps the heading";
+}
+
+}  // namespace
