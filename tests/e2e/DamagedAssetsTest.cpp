@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "support/RunAntwall.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,22 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
-
-RunResult RunAntwall(const std::string& args) {
-  std::string cmd = std::string(ANTWALL_EXE) + " " + args + " 2>&1";
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-  int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+using testsupport::RunAntwall;
+using testsupport::RunResult;
 
 json Read(const fs::path& p) { return json::parse(std::ifstream(p)); }
 

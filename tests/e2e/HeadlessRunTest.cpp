@@ -15,6 +15,7 @@
 
 #include "BuildSettings.h"
 #include "support/GameScene.h"
+#include "support/RunAntwall.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,22 +28,8 @@ std::string FinishedTutorialData(const testsupport::TempDir& dir) {
   return data;
 }
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
-
-RunResult RunAntwall(const std::string& args) {
-  std::string cmd = std::string(ANTWALL_EXE) + " " + args + " 2>&1";
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-  int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+using testsupport::RunAntwall;
+using testsupport::RunResult;
 
 std::vector<nlohmann::json> ReadLines(const std::string& file) {
   std::vector<nlohmann::json> lines;

@@ -1,0 +1,29 @@
+#pragma once
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace testsupport {
+
+struct RunResult {
+  int status = -1;  // the exit status; -1 when it did not exit normally
+  std::string out;  // stdout and stderr together
+};
+
+/// Runs the real program (ANTWALL_EXE, set by the build) with `args` passed
+/// through the shell, and collects what it printed.
+inline RunResult RunAntwall(const std::string& args) {
+  std::string cmd = std::string(ANTWALL_EXE) + " " + args + " 2>&1";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+  int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+}  // namespace testsupport
