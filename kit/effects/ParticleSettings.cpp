@@ -28,7 +28,8 @@ void ParticleSettings::Visit(engine::FieldVisitor& v) {
   if (!v.IsLoading()) return;
   for (std::size_t i = 0; i < configs.size(); ++i) {
     const engine::Template* t = configs[i].template_.get();
-    if (!t) continue;
+    if (!t)
+      throw engine::AssetLoadException("", "/configs/" + std::to_string(i) + "/template", "an effect needs a template");
     const nlohmann::json& root = t->root();
     if (!Holds(root, "ParticleController", true) && !Holds(root, "ParticleSystem", false))
       throw engine::AssetLoadException("", "/configs/" + std::to_string(i) + "/template",

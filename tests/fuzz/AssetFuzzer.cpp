@@ -1,8 +1,9 @@
 // A mutation fuzzer over the game's data: each case damages one JSON file of
 // a copied assets folder (or the input file that drives the run) and runs the
-// real program headless on it. Refusing the data (exit 1) or running it
-// (exit 0) is fine; a crash, a sanitizer report or a hang is a finding, kept
-// with the damaged file so that it can become a regression case.
+// real program headless on it. Refusing the data (exit 1) or the input file
+// (exit 2) or running it (exit 0) is fine; a crash, a sanitizer report or a
+// hang is a finding, kept with the damaged file so that it can become a
+// regression case.
 //
 // usage: asset_fuzzer --antwall EXE --assets DIR --input FILE --out DIR
 //                     [--seconds S] [--jobs N] [--seed N] [--frames N] [--timeout S]
@@ -272,7 +273,8 @@ Outcome Run(const Options& o, const fs::path& assets, const fs::path& input, con
     r.detail = std::string("signal ") + strsignal(WTERMSIG(status));
   } else if (WEXITSTATUS(status) == 0) {
     r.kind = Outcome::Ok;
-  } else if (WEXITSTATUS(status) == 1) {
+  } else if (WEXITSTATUS(status) == 1 || WEXITSTATUS(status) == 2) {
+    // 1: the data refused; 2: the arguments or the input file refused.
     r.kind = Outcome::Refused;
   } else {
     r.kind = Outcome::Crash;
@@ -288,7 +290,7 @@ Outcome Run(const Options& o, const fs::path& assets, const fs::path& input, con
 
 // A refusal names a file, a JSON pointer and a reason: "antwall: FILE: /POINTER: REASON".
 bool NamesFileAndPointer(const std::string& log) {
-  static const std::regex named(R"((^|\n)antwall: [^ :\n]+: /[^\n]*: )");
+  static const std::regex named(R"((^|\n)antwall: (bad --input file: )?[^ :\n]+: /[^\n]*: )");
   return std::regex_search(log, named);
 }
 
