@@ -20,7 +20,8 @@ nlohmann::json ParseDataFile(std::istream& in, const std::string& file) {
         throw AssetLoadException(file, "", "nested deeper than " + std::to_string(kMaxDataFileDepth) + " levels");
       return true;
     });
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors and numbers out of range alike.
     throw AssetLoadException(file, "", std::string("not valid JSON: ") + e.what());
   }
 }

@@ -145,7 +145,8 @@ std::vector<InputScript::Event> InputScript::ReadFile(const std::string& path) {
   nlohmann::json data;
   try {
     data = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors and numbers out of range alike.
     throw AssetLoadException(path, "", std::string("not valid JSON: ") + e.what());
   }
   return Parse(data, path);

@@ -80,6 +80,7 @@ TEST(HeadlessRun, ArgumentsOutOfTheirRangesStopWithTheUsage) {
   testsupport::TempDir dir;
   dir.Write("broken.json", R"([{"t": 0.5, "type": "press", "x": 270)");
   dir.Write("far.json", R"([{"t": 0.5, "type": "press", "x": 1e300, "y": 0}])");
+  dir.Write("overflow.json", R"([{"t": 1e99999, "type": "press", "x": 1, "y": 0}])");
   const std::string input = " --input " + dir.str();
   const Case cases[] = {
       {"--headless --seconds inf", "bad number for --seconds: \"inf\""},
@@ -108,6 +109,7 @@ TEST(HeadlessRun, ArgumentsOutOfTheirRangesStopWithTheUsage) {
       {"/missing.json", "bad --input file: "},
       {"/broken.json", "not valid JSON"},
       {"/far.json", "/0/x: a screen coordinate must be"},
+      {"/overflow.json", "not valid JSON"},
   };
   for (const Case& c : files) {
     RunResult r = RunAntwall("--headless --frames 1 --data-dir " + dir.str() + "/data" + input + c.args);
