@@ -29,7 +29,8 @@ class UIBetterButtonProfile : public engine::Asset {
 
   void Visit(engine::FieldVisitor& v) override {
     engine::Field(v, "pressOffset", pressOffset);
-    engine::Field(v, "Other", Other);
+    engine::Field(v, "Other", Other, 64);
+    engine::Require(v, "Other", !Other.empty(), "a button profile needs at least one look");
     engine::Field(v, "disable", disable);
   }
 

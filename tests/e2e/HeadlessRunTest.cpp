@@ -167,6 +167,7 @@ TEST(HeadlessRun, OutOfRangeValuesInDataFilesStopTheStartUp) {
       {"settings/drawingZones.json", "/configs/0/cost", -1, "must be from 0 to 1000000, not -1"},
       {"settings/drawingZones.json", "/configs", nlohmann::json::array(),
        "a drawing-zone profile needs at least one configuration"},
+      {"ui/button.json", "/Other", nlohmann::json::array(), "a button profile needs at least one look"},
       {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", 0, "the scene would load itself forever"},
       {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", 9, "no scene with build index 9"},
       {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", -1, "no scene with build index -1"},
