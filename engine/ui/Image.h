@@ -2,6 +2,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/assets/EnumValues.h"
 
 namespace engine::ui {
 
@@ -35,3 +36,15 @@ class Image : public Graphic {
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumValues<engine::ui::Image::Type> {
+  static constexpr engine::ui::Image::Type values[] = {engine::ui::Image::Type::Simple, engine::ui::Image::Type::Filled,
+                                                       engine::ui::Image::Type::Sliced, engine::ui::Image::Type::Tiled};
+};
+template <>
+struct engine::EnumValues<engine::ui::Image::FillMethod> {
+  static constexpr engine::ui::Image::FillMethod values[] = {engine::ui::Image::FillMethod::Horizontal,
+                                                             engine::ui::Image::FillMethod::Vertical,
+                                                             engine::ui::Image::FillMethod::Radial360};
+};

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/assets/EnumValues.h"
 
 namespace engine::ui {
 
@@ -31,3 +32,9 @@ class Text : public Graphic {
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumValues<engine::ui::Text::Alignment> {
+  static constexpr engine::ui::Text::Alignment values[] = {
+      engine::ui::Text::Alignment::Left, engine::ui::Text::Alignment::Center, engine::ui::Text::Alignment::Right};
+};

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/EnumValues.h"
+
 namespace Quenvar::SDK {
 
 enum class NumberFormatType { None = 0, Simple = 1, Sec = 2 };
@@ -23,3 +25,10 @@ class CurrencyFormat {
 };
 
 }  // namespace Quenvar::SDK
+
+template <>
+struct engine::EnumValues<::Quenvar::SDK::NumberFormatType> {
+  static constexpr ::Quenvar::SDK::NumberFormatType values[] = {
+      ::Quenvar::SDK::NumberFormatType::None, ::Quenvar::SDK::NumberFormatType::Simple,
+      ::Quenvar::SDK::NumberFormatType::Sec};
+};
