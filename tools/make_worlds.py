@@ -75,7 +75,7 @@ def kill_art(name, size):
 
 def fence_art(size):
     w, h = size
-    if w <= 0.6 or h <= 0.6 and w <= 0.6:
+    if w <= 0.6:
         return "fence_post", 0
     if h > w:
         return ("fence_v", 4) if h / w > 2 else ("fence_post", 0)
@@ -109,11 +109,13 @@ def backdrop(zones):
     right = max(cx + w / 2 for _, cx, _, w, _ in zones)
     bottom = min(cy - h / 2 for _, _, cy, _, h in zones)
     top = max(cy + h / 2 for _, _, cy, _, h in zones)
-    margin = 40
-    strips = (("Left", left - margin / 2, (top + bottom) / 2, margin, top - bottom + 2 * margin),
-              ("Right", right + margin / 2, (top + bottom) / 2, margin, top - bottom + 2 * margin),
-              ("Far", (left + right) / 2, top + margin / 2, right - left, margin),
-              ("Near", (left + right) / 2, bottom - margin / 2, right - left, margin))
+    # Only what the camera sees: a strip reaching behind the camera would be cut finely all over.
+    side, far, near = 8, 8, 3
+    low, high = bottom - near, top + far
+    strips = (("Left", left - side / 2, (low + high) / 2, side, high - low),
+              ("Right", right + side / 2, (low + high) / 2, side, high - low),
+              ("Far", (left + right) / 2, top + far / 2, right - left, far),
+              ("Near", (left + right) / 2, bottom - near / 2, right - left, near))
     return {"name": "Backdrop", "children": [
         {"name": name, "position": [x, y, 0], "components": [
             dict(sprite([w, h], "ground_backdrop", -1), tileSize=[GROUND_TILE, GROUND_TILE])]}
@@ -162,7 +164,6 @@ def world(design):
             announced = True
         grounds.append(ground)
     children.append({"name": "Ground", "children": grounds})
-    children.append(backdrop(design["zones"]))
 
     for k in design.get("kills", []):
         children.append(box_obstacle(k["name"], "Obstacle", k["pos"], k["size"], k.get("rotation", 0), "ObstacleKill",
@@ -237,6 +238,8 @@ def world(design):
                     {"position": [x, y, 0], "normal": [0, 0, -1], "size": 1} for x, y in points]},
                 {"type": "SpawnerLine", "index": index}],
         })
+    # Last, so the other objects keep their places in the file.
+    children.append(backdrop(design["zones"]))
     return {"type": "Template", "root": {"name": root_name, "children": children}}
 
 
