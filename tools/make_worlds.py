@@ -16,12 +16,15 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROCK = "#5A5F66"
-FENCE = "#8A7A5C"
-HOLE = "#0B0F0C"
-TAG = "#F2A531"
+WHITE = "#FFFFFF"
+TAG = "#FFFFFF"
 TAG_TEXT = "#2B1D0E"
-NEST = "#7A3B2E"
+ART = "sprites/world/%s.json"
+GROUND_ART = {"Regular": "ground_regular", "Double": "ground_double", "Triple": "ground_triple"}
+# One ground tile per 8 world units; the zone colour tints it and the player reads the zone by it,
+# so the grounds are drawn nearly opaque over the earth backdrop around them.
+GROUND_TILE = 8
+GROUND_ALPHA = 1
 HIGHLIGHT = "#FFE066"
 ZONE_TYPES = {"Regular": 0, "Double": 2, "Triple": 3}
 # Tutorial announcements (TutorialEventName) and the registered goal highlight (TutorialId).
@@ -30,18 +33,93 @@ IRIS_FOOD = 3
 BATTLE_PANEL = 20
 
 
-def box_obstacle(name, layer, pos, size, rotation, kind, color, sorting=2):
+def sprite(size, art, sorting, color=WHITE):
+    return {"type": "SpriteRenderer", "sprite": ART % art, "size": [size[0], size[1]], "color": color,
+            "sortingOrder": sorting}
+
+
+def shadow(size):
+    """A soft shadow a little wider than the object's footprint."""
+    return {"type": "ShadowCaster", "size": [round(size[0] * 1.1 + 0.2, 3), round(size[1] * 1.2 + 0.3, 3)]}
+
+
+def segments(size, art, sorting, aspect):
+    """The art whole, repeated along the longer side in pieces close to its own aspect, so posts
+    and spikes keep their shape on long bars (the sprite renderer stretches one image per quad)."""
+    w, h = size
+    along_x = w >= h
+    length, thick = (w, h) if along_x else (h, w)
+    n = max(1, round(length / (thick * aspect)))
+    if n == 1:
+        return [sprite(size, art, sorting)], []
+    piece = length / n
+    children = []
+    for i in range(n):
+        c = -length / 2 + piece * (i + 0.5)
+        children.append({"name": "Piece%d" % i, "position": [round(c, 4), 0, 0] if along_x else [0, round(c, 4), 0],
+                         "components": [sprite([piece, thick] if along_x else [thick, piece], art, sorting)]})
+    return [], children
+
+
+def kill_art(name, size):
+    w, h = size
+    ratio = max(w, h) / min(w, h)
+    if name.startswith(("KillRock", "KillStone")):
+        return ("rock" if ratio < 1.6 else "rock_wide"), 0
+    if name.startswith("KillStump") and ratio < 1.6:
+        return "stump", 0
+    if name.startswith(("KillLog", "KillStump")):
+        return "log", 0
+    return "spikes", 4
+
+
+def fence_art(size):
+    w, h = size
+    if w <= 0.6:
+        return "fence_post", 0
+    if h > w:
+        return ("fence_v", 4) if h / w > 2 else ("fence_post", 0)
+    return ("fence_h", 4) if w / h > 2 else ("fence_post", 0)
+
+
+def box_obstacle(name, layer, pos, size, rotation, kind, art, sorting=2):
     o = {"name": name, "layer": layer, "position": [pos[0], pos[1], 0]}
     if rotation:
         o["rotation"] = [0, 0, rotation]
+    art, aspect = art
+    if aspect:
+        own, children = segments(size, art, sorting, aspect)
+    else:
+        own, children = [sprite(size, art, sorting)], []
     comps = [
         {"type": "BoxCollider", "size": [size[0], size[1], 2]},
         {"type": "BoxCollider2D", "size": [size[0], size[1]], "isTrigger": False},
         {"type": kind},
-        {"type": "SpriteRenderer", "size": [size[0], size[1]], "color": color, "sortingOrder": sorting},
-    ]
+    ] + own + [shadow(size)]
     o["components"] = comps
+    if children:
+        o["children"] = children
     return o
+
+
+def backdrop(zones):
+    """Earth round the drawing zones: four tiled strips outside their bounds, so none of it is
+    drawn under a ground."""
+    left = min(cx - w / 2 for _, cx, _, w, _ in zones)
+    right = max(cx + w / 2 for _, cx, _, w, _ in zones)
+    bottom = min(cy - h / 2 for _, _, cy, _, h in zones)
+    top = max(cy + h / 2 for _, _, cy, _, h in zones)
+    # Only what the camera sees: a strip reaching behind the camera would be cut finely all over.
+    side, far, near = 8, 8, 3
+    low, high = bottom - near, top + far
+    strips = (("Left", left - side / 2, (low + high) / 2, side, high - low),
+              ("Right", right + side / 2, (low + high) / 2, side, high - low),
+              ("Far", (left + right) / 2, top + far / 2, right - left, far),
+              ("Near", (left + right) / 2, bottom - near / 2, right - left, near))
+    return {"name": "Backdrop", "children": [
+        {"name": name, "position": [x, y, 0], "components": [
+            dict(sprite([w, h], "ground_backdrop", -1), tileSize=[GROUND_TILE, GROUND_TILE])]}
+        for name, x, y, w, h in strips]}
 
 
 def frame(w, h, t, color, sorting):
@@ -68,9 +146,9 @@ def world(design):
             "position": [cx, cy, 0],
             "components": [
                 {"type": "BoxCollider", "size": [w, h, 1], "center": [0, 0, 0.5]},
-                {"type": "SpriteRenderer", "size": [w, h], "color": "#FFFFFF"},
+                dict(sprite([w, h], GROUND_ART[zone], 0), tileSize=[GROUND_TILE, GROUND_TILE]),
                 {"type": "DrawingZone", "zoneType": ZONE_TYPES[zone], "profile": "settings/drawingZones.json",
-                 "sprites": [{"alpha": 0.35, "spriteRenderer": "%s/Ground/%s" % (root_name, name)}]},
+                 "sprites": [{"alpha": GROUND_ALPHA, "spriteRenderer": "%s/Ground/%s" % (root_name, name)}]},
             ],
         }
         if zone == "Double" and not announced:
@@ -88,9 +166,11 @@ def world(design):
     children.append({"name": "Ground", "children": grounds})
 
     for k in design.get("kills", []):
-        children.append(box_obstacle(k["name"], "Obstacle", k["pos"], k["size"], k.get("rotation", 0), "ObstacleKill", ROCK))
+        children.append(box_obstacle(k["name"], "Obstacle", k["pos"], k["size"], k.get("rotation", 0), "ObstacleKill",
+                                     kill_art(k["name"], k["size"])))
     for f in design.get("fences", []):
-        children.append(box_obstacle(f["name"], "Obstacle", f["pos"], f["size"], f.get("rotation", 0), "HiddeObstacle", FENCE))
+        children.append(box_obstacle(f["name"], "Obstacle", f["pos"], f["size"], f.get("rotation", 0), "HiddeObstacle",
+                                     fence_art(f["size"])))
 
     for b in design.get("buyables", []):
         path = "%s/%s" % (root_name, b["name"])
@@ -105,11 +185,12 @@ def world(design):
                     {"type": "BoxCollider", "size": [w, h, 2]},
                     {"type": "BoxCollider2D", "size": [w, h], "isTrigger": False},
                     {"type": "ObstacleKill"},
-                    {"type": "SpriteRenderer", "size": [w, h], "color": ROCK, "sortingOrder": 2},
+                    sprite([w, h], "rock_wide", 2),
+                    shadow([w, h]),
                     {"type": "TutorialEventDispatcher", "eventName": ELEMENT_TO_UNLOCK_UNLOCKED}]},
                 {"name": "PriceTag", "layer": "Touchable", "position": [0, 0, -0.5], "components": [
                     {"type": "BoxCollider", "size": [w, h, 1]},
-                    {"type": "SpriteRenderer", "size": [w, h], "color": TAG, "sortingOrder": 3},
+                    sprite([w, h], "price_tag", 3, TAG),
                     {"type": "TextRenderer", "fontSize": round(min(h * 0.5, w * 0.25), 2), "color": TAG_TEXT,
                      "spriteAtlas": "ui/currencyIcons.json", "sortingOrder": 4},
                     {"type": "UnlockableSpriteInfo", "text": path + "/PriceTag", "spriteIndex": 0},
@@ -126,7 +207,7 @@ def world(design):
             "components": [
                 {"type": "BoxCollider2D", "size": [w, h], "isTrigger": True},
                 {"type": "DeadZoneDispatcher"},
-                {"type": "SpriteRenderer", "size": [w, h], "color": HOLE, "sortingOrder": 2}],
+                sprite([w, h], "hole" if max(w, h) / min(w, h) < 2 else "trench", 2)],
         })
 
     nx, ny = design["nest"]
@@ -136,17 +217,18 @@ def world(design):
             {"type": "TargetPoint", "radius": 0.6},
             {"type": "BoxCollider2D", "size": [10, 1.5], "isTrigger": True},
             {"type": "TargetReachDispatcher"},
-            {"type": "SpriteRenderer", "size": [10, 1.5], "color": NEST, "sortingOrder": 2}],
+            sprite([10, 1.5], "nest", 2)],
         "children": [{"name": "GoalHighlight", "active": False, "components": [
             {"type": "TutorialRegister", "id": IRIS_FOOD}], "children": frame(10.6, 2.1, 0.3, HIGHLIGHT, 4)}],
     })
+    _, border_pieces = segments([20, 2], "nest_border", 1, 2)
     children.append({
         "name": "LifeBorder", "position": [0, design["border"], 0],
         "components": [
             {"type": "BoxCollider", "size": [20, 2, 2], "isTrigger": True},
-            {"type": "LifeBorderTrigger", "timeToStarLoseLife": 0.25},
-            {"type": "SpriteRenderer", "size": [20, 2], "color": "#FFFFFF22", "sortingOrder": 1}],
+            {"type": "LifeBorderTrigger", "timeToStarLoseLife": 0.25}],
         "layer": "Zone",
+        "children": border_pieces,
     })
     for index, points in enumerate(design["lines"]):
         children.append({
@@ -156,6 +238,8 @@ def world(design):
                     {"position": [x, y, 0], "normal": [0, 0, -1], "size": 1} for x, y in points]},
                 {"type": "SpawnerLine", "index": index}],
         })
+    # Last, so the other objects keep their places in the file.
+    children.append(backdrop(design["zones"]))
     return {"type": "Template", "root": {"name": root_name, "children": children}}
 
 

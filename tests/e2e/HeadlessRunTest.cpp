@@ -252,7 +252,7 @@ TEST(HeadlessRun, AClickOnPlayStartsTheLevelAndShowsTheBattlePanel) {
                       R"(Wallet={"Coin":0,"Ham":61})"}));
   auto battle = engine::Sprite::LoadPng(dir.str() + "/battle.png");
   EXPECT_FALSE(Near(Pixel(*battle, 20, 480), engine::Color(0x1F / 255.f, 0x3B / 255.f, 0x2A / 255.f)));  // Main is gone
-  EXPECT_TRUE(Near(Pixel(*battle, 20, 940), engine::Color(0x1A / 255.f, 0x22 / 255.f, 0x1D / 255.f)));   // HUD bar
+  EXPECT_TRUE(Near(Pixel(*battle, 68, 800), engine::Color(0xF1 / 255.f, 0x6C / 255.f, 0x56 / 255.f)));  // HUD life icon
 }
 
 TEST(HeadlessRun, AStrokeAfterPlaySpendsWallMaterialByItsLength) {
