@@ -19,6 +19,7 @@
 #include "engine/render/RenderPipelineSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftwareBlit.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowImpl.h"
@@ -61,10 +62,15 @@ struct RenderSystem::Impl final : Canvas2D {
 
   // Text: one font per pixel size, one white texture per (size, text), tinted when drawn.
   std::unordered_map<int, TTF_Font*> fonts;
-  std::unordered_map<std::string, SDL_Texture*> textTextures;
+  struct TextImage {
+    SDL_Texture* texture;
+    int width, height;
+    std::vector<std::uint8_t> rgba;  // for the offscreen loops
+  };
+  std::unordered_map<std::string, TextImage> textTextures;
 
   ~Impl() override {
-    for (auto& [key, t] : textTextures) SDL_DestroyTexture(t);
+    for (auto& [key, t] : textTextures) SDL_DestroyTexture(t.texture);
     for (auto& [size, f] : fonts) TTF_CloseFont(f);
     if (!fonts.empty()) TTF_Quit();
     for (auto& [id, t] : textures) SDL_DestroyTexture(t);
@@ -88,11 +94,34 @@ struct RenderSystem::Impl final : Canvas2D {
     return t;
   }
 
+  /// The offscreen surface when drawing goes straight to it, SDL's queue
+  /// drawn first so the order holds. SDL's software path blends textured
+  /// triangles and rectangles pixel by pixel through generic code; these
+  /// loops do the axis-aligned ones several times faster.
+  bool Direct(soft::Pixels& out) {
+    if (!surface || SDL_GetRenderTarget(renderer)) return false;
+    SDL_RenderFlush(renderer);
+    out = {static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
+    return true;
+  }
+
+  static soft::Rgba ToRgba(Color c) {
+    SDL_Color s = ToSdl(c);
+    return {s.r, s.g, s.b, s.a};
+  }
+
+  static soft::Texels TexelsOf(const Sprite& sprite) { return {sprite.pixels().data(), sprite.width(), sprite.height()}; }
+
   SDL_FRect ToSdlRect(const Rect& r) const {
     return {r.min.x, static_cast<float>(h) - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};
   }
 
   void FillRect(const Rect& rect, Color color) override {
+    if (soft::Pixels px; Direct(px)) {
+      const float fh = static_cast<float>(h);
+      soft::FillRect(px, rect.min.x, fh - rect.max.y, rect.max.x, fh - rect.min.y, ToRgba(color));
+      return;
+    }
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r = ToSdlRect(rect);
@@ -100,6 +129,13 @@ struct RenderSystem::Impl final : Canvas2D {
   }
 
   void DrawSprite(const Rect& rect, const Sprite& sprite, Color tint) override {
+    if (sprite.width() <= 0 || sprite.height() <= 0) return;
+    if (soft::Pixels px; Direct(px)) {
+      const float fh = static_cast<float>(h);
+      soft::BlitRect(px, rect.min.x, fh - rect.max.y, rect.max.x, fh - rect.min.y, TexelsOf(sprite), 0, 0, 1, 1,
+                     ToRgba(tint));
+      return;
+    }
     SDL_Texture* t = TextureOf(sprite);
     SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -112,13 +148,17 @@ struct RenderSystem::Impl final : Canvas2D {
 
   void DrawSpriteRegion(const Rect& rect, const Sprite& sprite, const Rect& source, Color tint) override {
     if (sprite.width() <= 0 || sprite.height() <= 0) return;
-    SDL_Texture* t = TextureOf(sprite);
     SDL_Color c = ToSdl(tint);
     const float iw = 1.f / static_cast<float>(sprite.width()), ih = 1.f / static_cast<float>(sprite.height());
     const float left = rect.min.x, right = rect.max.x;
     const float top = static_cast<float>(h) - rect.max.y, bottom = static_cast<float>(h) - rect.min.y;
     const float u0 = source.min.x * iw, u1 = source.max.x * iw, v0 = source.min.y * ih,
                 v1 = source.max.y * ih;
+    if (soft::Pixels px; Direct(px)) {
+      soft::BlitRect(px, left, top, right, bottom, TexelsOf(sprite), u0, v0, u1, v1, ToRgba(tint));
+      return;
+    }
+    SDL_Texture* t = TextureOf(sprite);
     const SDL_Vertex quad[4] = {{{left, top}, c, {u0, v0}},
                                 {{right, top}, c, {u1, v0}},
                                 {{right, bottom}, c, {u1, v1}},
@@ -156,29 +196,43 @@ struct RenderSystem::Impl final : Canvas2D {
     if (utf8.empty()) return;
     TTF_Font* font = FontOf(pixelSize);
     std::string key = std::to_string(static_cast<int>(pixelSize + 0.5f)) + "|" + std::string(utf8);
-    SDL_Texture* t = nullptr;
+    TextImage* image = nullptr;
     if (auto it = textTextures.find(key); it != textTextures.end()) {
-      t = it->second;
+      image = &it->second;
     } else {
       if (textTextures.size() > 512) {  // texts change: keep the cache bounded
-        for (auto& [k, tex] : textTextures) SDL_DestroyTexture(tex);
+        for (auto& [k, tex] : textTextures) SDL_DestroyTexture(tex.texture);
         textTextures.clear();
       }
       std::string text(utf8);
       SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
       if (!s) throw SystemException(std::string("cannot draw a text: ") + TTF_GetError());
-      t = SDL_CreateTextureFromSurface(renderer, s);
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
       SDL_FreeSurface(s);
-      if (!t) throw SystemException(std::string("cannot create a text texture: ") + SDL_GetError());
+      if (!t || !rgba) {
+        SDL_FreeSurface(rgba);
+        if (t) SDL_DestroyTexture(t);
+        throw SystemException(std::string("cannot create a text texture: ") + SDL_GetError());
+      }
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      textTextures.emplace(std::move(key), t);
+      TextImage made{t, rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+      for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    rgba->w * 4, made.rgba.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+      SDL_FreeSurface(rgba);
+      image = &textTextures.emplace(std::move(key), std::move(made)).first->second;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const int tw = image->width, th = image->height;
+    SDL_FRect r = ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
+    if (soft::Pixels px; Direct(px)) {
+      soft::BlitRect(px, r.x, r.y, r.x + r.w, r.y + r.h, {image->rgba.data(), tw, th}, 0, 0, 1, 1, ToRgba(color));
+      return;
+    }
+    SDL_Texture* t = image->texture;
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    SDL_FRect r = ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
     SDL_RenderCopyF(renderer, t, nullptr, &r);
   }
 

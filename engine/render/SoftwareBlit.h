@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine::soft {
+
+/// RGBA bytes, rows top first.
+struct Pixels {
+  std::uint8_t* data;
+  int width, height, pitch;
+};
+
+struct Texels {
+  const std::uint8_t* data;
+  int width, height;
+};
+
+struct Rgba {
+  std::uint8_t r, g, b, a;
+};
+
+/// Pixels whose centres lie in [left, right) x [top, bottom), y down.
+/// The offscreen renderer's own loops for axis-aligned rectangles, which
+/// take most of a frame through the general triangle path.
+
+/// Nearest texel of [u0, u1] x [v0, v1] (0..1) for each pixel, times
+/// `tint`, blended over the target.
+void BlitRect(const Pixels& dst, float left, float top, float right, float bottom, const Texels& src, float u0,
+              float v0, float u1, float v1, Rgba tint);
+
+/// `color` blended over the target.
+void FillRect(const Pixels& dst, float left, float top, float right, float bottom, Rgba color);
+
+}  // namespace engine::soft
