@@ -48,6 +48,7 @@ struct RenderSystem::Impl final : Canvas2D {
   std::vector<DrawItem> items;
   Window* window = nullptr;
   std::vector<SDL_Vertex> sdlVertices;
+  std::vector<soft::Vertex> softVertices;
   DrawList list;
   struct Overlay {
     std::int64_t id;
@@ -287,12 +288,31 @@ struct RenderSystem::Impl final : Canvas2D {
         c.a = VignetteStrength(vignette, u, v);
         vignetteVertices.push_back({{u * static_cast<float>(w), (1.f - v) * static_cast<float>(h)}, ToSdl(c), {0, 0}});
       }
+    if (soft::Pixels px; Direct(px)) {
+      softVertices.clear();
+      for (const SDL_Vertex& v : vignetteVertices)
+        softVertices.push_back({v.position.x, v.position.y, {v.color.r, v.color.g, v.color.b, v.color.a}, 0, 0});
+      soft::DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), vignetteIndices.data(),
+                          static_cast<int>(vignetteIndices.size()), nullptr);
+      return;
+    }
     SDL_RenderGeometry(renderer, nullptr, vignetteVertices.data(), static_cast<int>(vignetteVertices.size()),
                        vignetteIndices.data(), static_cast<int>(vignetteIndices.size()));
   }
 
   void Submit(const engine::DrawList& l) {
     if (l.indices.empty()) return;
+    if (soft::Pixels px; Direct(px)) {
+      softVertices.clear();
+      for (const DrawVertex& v : l.vertices)
+        softVertices.push_back({v.position.x, v.position.y, ToRgba(v.color), v.uv.x, v.uv.y});
+      soft::Texels tex{};
+      const bool textured = l.texture && l.texture->width() > 0;
+      if (textured) tex = TexelsOf(*l.texture);
+      soft::DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), l.indices.data(),
+                          static_cast<int>(l.indices.size()), textured ? &tex : nullptr);
+      return;
+    }
     sdlVertices.clear();
     for (const DrawVertex& v : l.vertices)
       sdlVertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});

@@ -99,4 +99,134 @@ void FillRect(const Pixels& dst, float left, float top, float right, float botto
   }
 }
 
+namespace {
+
+/// A value across a triangle: at the origin pixel centre and its steps.
+struct Plane {
+  float at, dx, dy;
+};
+
+Plane PlaneOf(const Vertex& p0, const Vertex& p1, const Vertex& p2, float a0, float a1, float a2, float inverseArea) {
+  const float e1x = p1.x - p0.x, e1y = p1.y - p0.y, e2x = p2.x - p0.x, e2y = p2.y - p0.y;
+  const float dx = ((a1 - a0) * e2y - (a2 - a0) * e1y) * inverseArea;
+  const float dy = ((a2 - a0) * e1x - (a1 - a0) * e2x) * inverseArea;
+  return {a0 - dx * p0.x - dy * p0.y, dx, dy};
+}
+
+inline unsigned ToByte(float v) { return static_cast<unsigned>(std::clamp(v, 0.f, 255.f) + 0.5f); }
+
+void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const Vertex& p2, const Texels* tex) {
+  const float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+  if (!(std::fabs(area) > 1e-6f)) return;
+  const float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
+  int y0, y1;
+  Span(minY, maxY, dst.height, y0, y1);
+  if (y0 >= y1) return;
+  const float minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
+  if (maxX < 0.f || minX > static_cast<float>(dst.width)) return;
+
+  const float inv = 1.f / area;
+  const bool flat = p0.color.r == p1.color.r && p0.color.r == p2.color.r && p0.color.g == p1.color.g &&
+                    p0.color.g == p2.color.g && p0.color.b == p1.color.b && p0.color.b == p2.color.b &&
+                    p0.color.a == p1.color.a && p0.color.a == p2.color.a;
+  Plane pr{}, pg{}, pb{}, pa{}, pu{}, pv{};
+  if (!flat) {
+    pr = PlaneOf(p0, p1, p2, p0.color.r, p1.color.r, p2.color.r, inv);
+    pg = PlaneOf(p0, p1, p2, p0.color.g, p1.color.g, p2.color.g, inv);
+    pb = PlaneOf(p0, p1, p2, p0.color.b, p1.color.b, p2.color.b, inv);
+    pa = PlaneOf(p0, p1, p2, p0.color.a, p1.color.a, p2.color.a, inv);
+  }
+  float tw = 0, th = 0;
+  if (tex) {
+    tw = static_cast<float>(tex->width);
+    th = static_cast<float>(tex->height);
+    pu = PlaneOf(p0, p1, p2, p0.u * tw, p1.u * tw, p2.u * tw, inv);
+    pv = PlaneOf(p0, p1, p2, p0.v * th, p1.v * th, p2.v * th, inv);
+  }
+  const Vertex* e[3][2] = {{&p0, &p1}, {&p1, &p2}, {&p2, &p0}};
+  const Rgba fc = p0.color;
+  const unsigned fr = Mul255(fc.r, fc.a), fg = Mul255(fc.g, fc.a), fb = Mul255(fc.b, fc.a), fk = 255 - fc.a;
+  const bool plain = flat && fc.r == 255 && fc.g == 255 && fc.b == 255 && fc.a == 255;
+
+  for (int y = y0; y < y1; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    // The row's run: where its centre line crosses the edges, each edge
+    // holding its upper end and not its lower, so a shared edge draws once.
+    float left = 1e30f, right = -1e30f;
+    for (const auto& edge : e) {
+      const Vertex& a = *edge[0];
+      const Vertex& b = *edge[1];
+      const float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+      if (!(yc >= lo && yc < hi)) continue;
+      const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (!(right > left)) continue;
+    int x0, x1;
+    Span(left, right, dst.width, x0, x1);
+    if (x0 >= x1) continue;
+    std::uint8_t* d = dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch) +
+                      static_cast<std::size_t>(x0) * 4;
+    const float xc = static_cast<float>(x0) + 0.5f;
+    if (!tex) {
+      if (flat) {
+        if (fc.a == 0) continue;
+        for (int x = x0; x < x1; ++x, d += 4) {
+          if (fk == 0) {
+            d[0] = fc.r, d[1] = fc.g, d[2] = fc.b, d[3] = 255;
+            continue;
+          }
+          d[0] = static_cast<std::uint8_t>(fr + Mul255(d[0], fk));
+          d[1] = static_cast<std::uint8_t>(fg + Mul255(d[1], fk));
+          d[2] = static_cast<std::uint8_t>(fb + Mul255(d[2], fk));
+          d[3] = static_cast<std::uint8_t>(fc.a + Mul255(d[3], fk));
+        }
+        continue;
+      }
+      float r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
+            b = pb.at + pb.dx * xc + pb.dy * yc, a = pa.at + pa.dx * xc + pa.dy * yc;
+      for (int x = x0; x < x1; ++x, d += 4, r += pr.dx, g += pg.dx, b += pb.dx, a += pa.dx) {
+        const unsigned ia = ToByte(a);
+        if (ia) Over(d, ToByte(r), ToByte(g), ToByte(b), ia);
+      }
+      continue;
+    }
+    float u = pu.at + pu.dx * xc + pu.dy * yc, v = pv.at + pv.dx * xc + pv.dy * yc;
+    float r = 0, g = 0, b = 0, a = 0;
+    if (!flat) r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
+               b = pb.at + pb.dx * xc + pb.dy * yc, a = pa.at + pa.dx * xc + pa.dy * yc;
+    const int maxU = tex->width - 1, maxV = tex->height - 1;
+    for (int x = x0; x < x1; ++x, d += 4, u += pu.dx, v += pv.dx) {
+      const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
+      const std::uint8_t* t = tex->data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex->width) +
+                                           static_cast<std::size_t>(tx)) * 4;
+      if (plain) {
+        if (t[3] == 255) d[0] = t[0], d[1] = t[1], d[2] = t[2], d[3] = 255;
+        else if (t[3]) Over(d, t[0], t[1], t[2], t[3]);
+        continue;
+      }
+      unsigned cr = fc.r, cg = fc.g, cb = fc.b, ca = fc.a;
+      if (!flat) {
+        cr = ToByte(r), cg = ToByte(g), cb = ToByte(b), ca = ToByte(a);
+        r += pr.dx, g += pg.dx, b += pb.dx, a += pa.dx;
+      }
+      const unsigned ta = Mul255(t[3], ca);
+      if (ta) Over(d, Mul255(t[0], cr), Mul255(t[1], cg), Mul255(t[2], cb), ta);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                   const Texels* texture) {
+  if (texture && (texture->width <= 0 || texture->height <= 0)) texture = nullptr;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+    DrawTriangle(dst, vertices[a], vertices[b], vertices[c], texture);
+  }
+}
+
 }  // namespace engine::soft

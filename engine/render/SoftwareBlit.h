@@ -31,4 +31,16 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
 /// `color` blended over the target.
 void FillRect(const Pixels& dst, float left, float top, float right, float bottom, Rgba color);
 
+struct Vertex {
+  float x, y;  // pixels, y down
+  Rgba color;
+  float u, v;  // 0..1, clamped
+};
+
+/// Triangles of `indices` over `vertices`, colours and texture coordinates
+/// interpolated across each, the nearest texel times the colour (or the
+/// colour alone without `texture`), blended over the target.
+void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                   const Texels* texture);
+
 }  // namespace engine::soft
