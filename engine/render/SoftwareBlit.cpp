@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine::soft {
@@ -13,13 +14,38 @@ inline unsigned Mul255(unsigned x, unsigned a) {
   return (t + (t >> 8)) >> 8;
 }
 
+/// Bytes (R, G, B, A) as one word, in memory order.
+inline std::uint32_t Pack(unsigned r, unsigned g, unsigned b, unsigned a) {
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                 static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(a)};
+  std::uint32_t w;
+  std::memcpy(&w, bytes, 4);
+  return w;
+}
+
+/// `n` pixels from `d` become premultiplied `src` plus themselves times
+/// k / 255: two channels a multiply, as `Mul255` rounds each.
+inline void OverRun(std::uint8_t* d, int n, std::uint32_t src, unsigned k) {
+  for (int i = 0; i < n; ++i, d += 4) {
+    std::uint32_t p;
+    std::memcpy(&p, d, 4);
+    std::uint32_t lo = (p & 0x00FF00FFu) * k + 0x00800080u;
+    std::uint32_t hi = ((p >> 8) & 0x00FF00FFu) * k + 0x00800080u;
+    lo = ((lo + ((lo >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    hi = (hi + ((hi >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    p = src + (lo | hi);
+    std::memcpy(d, &p, 4);
+  }
+}
+
+/// `n` pixels from `d` set to `word`.
+inline void SetRun(std::uint8_t* d, int n, std::uint32_t word) {
+  for (int i = 0; i < n; ++i, d += 4) std::memcpy(d, &word, 4);
+}
+
 /// Source over destination, source not premultiplied.
 inline void Over(std::uint8_t* d, unsigned r, unsigned g, unsigned b, unsigned a) {
-  const unsigned k = 255 - a;
-  d[0] = static_cast<std::uint8_t>(Mul255(r, a) + Mul255(d[0], k));
-  d[1] = static_cast<std::uint8_t>(Mul255(g, a) + Mul255(d[1], k));
-  d[2] = static_cast<std::uint8_t>(Mul255(b, a) + Mul255(d[2], k));
-  d[3] = static_cast<std::uint8_t>(a + Mul255(d[3], k));
+  OverRun(d, 1, Pack(Mul255(r, a), Mul255(g, a), Mul255(b, a), a), 255 - a);
 }
 
 /// First and one-past-last pixel whose centre lies in [lo, hi), within [0, n).
@@ -80,22 +106,15 @@ void FillRect(const Pixels& dst, float left, float top, float right, float botto
   Span(left, right, dst.width, x0, x1);
   Span(top, bottom, dst.height, y0, y1);
   if (x0 >= x1 || y0 >= y1) return;
-  // Source over destination as one multiply-add per channel.
   const unsigned k = 255 - color.a;
-  const unsigned r = Mul255(color.r, color.a), g = Mul255(color.g, color.a), b = Mul255(color.b, color.a);
+  const std::uint32_t word = k == 0 ? Pack(color.r, color.g, color.b, 255)
+                                    : Pack(Mul255(color.r, color.a), Mul255(color.g, color.a),
+                                           Mul255(color.b, color.a), color.a);
   for (int y = y0; y < y1; ++y) {
     std::uint8_t* d = dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch) +
                       static_cast<std::size_t>(x0) * 4;
-    if (k == 0) {
-      for (int x = x0; x < x1; ++x, d += 4) d[0] = color.r, d[1] = color.g, d[2] = color.b, d[3] = 255;
-      continue;
-    }
-    for (int x = x0; x < x1; ++x, d += 4) {
-      d[0] = static_cast<std::uint8_t>(r + Mul255(d[0], k));
-      d[1] = static_cast<std::uint8_t>(g + Mul255(d[1], k));
-      d[2] = static_cast<std::uint8_t>(b + Mul255(d[2], k));
-      d[3] = static_cast<std::uint8_t>(color.a + Mul255(d[3], k));
-    }
+    if (k == 0) SetRun(d, x1 - x0, word);
+    else OverRun(d, x1 - x0, word, k);
   }
 }
 
@@ -146,6 +165,7 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
   const Vertex* e[3][2] = {{&p0, &p1}, {&p1, &p2}, {&p2, &p0}};
   const Rgba fc = p0.color;
   const unsigned fr = Mul255(fc.r, fc.a), fg = Mul255(fc.g, fc.a), fb = Mul255(fc.b, fc.a), fk = 255 - fc.a;
+  const std::uint32_t flatWord = fk == 0 ? Pack(fc.r, fc.g, fc.b, 255) : Pack(fr, fg, fb, fc.a);
   const bool plain = flat && fc.r == 255 && fc.g == 255 && fc.b == 255 && fc.a == 255;
 
   for (int y = y0; y < y1; ++y) {
@@ -172,16 +192,8 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     if (!tex) {
       if (flat) {
         if (fc.a == 0) continue;
-        for (int x = x0; x < x1; ++x, d += 4) {
-          if (fk == 0) {
-            d[0] = fc.r, d[1] = fc.g, d[2] = fc.b, d[3] = 255;
-            continue;
-          }
-          d[0] = static_cast<std::uint8_t>(fr + Mul255(d[0], fk));
-          d[1] = static_cast<std::uint8_t>(fg + Mul255(d[1], fk));
-          d[2] = static_cast<std::uint8_t>(fb + Mul255(d[2], fk));
-          d[3] = static_cast<std::uint8_t>(fc.a + Mul255(d[3], fk));
-        }
+        if (fk == 0) SetRun(d, x1 - x0, flatWord);
+        else OverRun(d, x1 - x0, flatWord, fk);
         continue;
       }
       float r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
