@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::soft {
 namespace {
 
@@ -26,7 +30,21 @@ inline std::uint32_t Pack(unsigned r, unsigned g, unsigned b, unsigned a) {
 /// `n` pixels from `d` become premultiplied `src` plus themselves times
 /// k / 255: two channels a multiply, as `Mul255` rounds each.
 inline void OverRun(std::uint8_t* d, int n, std::uint32_t src, unsigned k) {
-  for (int i = 0; i < n; ++i, d += 4) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels a step, each channel widened to 16 bits: the same sums.
+  const __m128i zero = _mm_setzero_si128(), kk = _mm_set1_epi16(static_cast<short>(k));
+  const __m128i half = _mm_set1_epi16(128), s4 = _mm_set1_epi32(static_cast<int>(src));
+  for (; i + 4 <= n; i += 4, d += 16) {
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), kk), half);
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), kk), half);
+    lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_add_epi8(_mm_packus_epi16(lo, hi), s4));
+  }
+#endif
+  for (; i < n; ++i, d += 4) {
     std::uint32_t p;
     std::memcpy(&p, d, 4);
     std::uint32_t lo = (p & 0x00FF00FFu) * k + 0x00800080u;
