@@ -111,7 +111,16 @@ struct RenderSystem::Impl final : Canvas2D {
     return {s.r, s.g, s.b, s.a};
   }
 
-  static soft::Texels TexelsOf(const Sprite& sprite) { return {sprite.pixels().data(), sprite.width(), sprite.height()}; }
+  std::unordered_map<std::uint64_t, bool> opaqueSprites;
+
+  soft::Texels TexelsOf(const Sprite& sprite) {
+    auto it = opaqueSprites.find(sprite.id());
+    if (it == opaqueSprites.end())
+      it = opaqueSprites
+               .emplace(sprite.id(), soft::Opaque(sprite.pixels().data(), sprite.pixels().size() / 4))
+               .first;
+    return {sprite.pixels().data(), sprite.width(), sprite.height(), it->second};
+  }
 
   SDL_FRect ToSdlRect(const Rect& r) const {
     return {r.min.x, static_cast<float>(h) - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};

@@ -74,6 +74,12 @@ inline void Span(float lo, float hi, int n, int& first, int& last) {
 
 }  // namespace
 
+bool Opaque(const std::uint8_t* pixels, std::size_t pixelCount) {
+  for (std::size_t i = 0; i < pixelCount; ++i)
+    if (pixels[i * 4 + 3] != 255) return false;
+  return true;
+}
+
 void BlitRect(const Pixels& dst, float left, float top, float right, float bottom, const Texels& src, float u0,
               float v0, float u1, float v1, Rgba tint) {
   if (!(right > left) || !(bottom > top) || src.width <= 0 || src.height <= 0 || tint.a == 0) return;
@@ -98,7 +104,14 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
     std::uint8_t* d = dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch) +
                       static_cast<std::size_t>(x0) * 4;
     const int* col = columns.data();
-    if (plain) {
+    if (plain && src.opaque) {
+      const int n = x1 - x0;
+      if (col[n - 1] - col[0] == n - 1) {
+        std::memcpy(d, s + col[0] * 4, static_cast<std::size_t>(n) * 4);
+      } else {
+        for (int i = 0; i < n; ++i, d += 4) std::memcpy(d, s + col[i] * 4, 4);
+      }
+    } else if (plain) {
       for (int i = 0, n = x1 - x0; i < n; ++i, d += 4) {
         const std::uint8_t* t = s + col[i] * 4;
         const unsigned a = t[3];
@@ -231,6 +244,10 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
       const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
       const std::uint8_t* t = tex->data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex->width) +
                                            static_cast<std::size_t>(tx)) * 4;
+      if (plain && tex->opaque) {
+        std::memcpy(d, t, 4);
+        continue;
+      }
       if (plain) {
         if (t[3] == 255) d[0] = t[0], d[1] = t[1], d[2] = t[2], d[3] = 255;
         else if (t[3]) Over(d, t[0], t[1], t[2], t[3]);

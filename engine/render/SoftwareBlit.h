@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine::soft {
@@ -13,7 +14,11 @@ struct Pixels {
 struct Texels {
   const std::uint8_t* data;
   int width, height;
+  bool opaque = false;  // every alpha 255: copied, not blended
 };
+
+/// Whether every alpha of `pixels` (RGBA) is 255.
+bool Opaque(const std::uint8_t* pixels, std::size_t pixelCount);
 
 struct Rgba {
   std::uint8_t r, g, b, a;
