@@ -205,10 +205,11 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     // holding its upper end and not its lower, so a shared edge draws once.
     float left = 1e30f, right = -1e30f;
     for (const auto& edge : e) {
-      const Vertex& a = *edge[0];
-      const Vertex& b = *edge[1];
-      const float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-      if (!(yc >= lo && yc < hi)) continue;
+      // From its upper end: a shared edge gives both triangles the same x.
+      const bool down = edge[0]->y < edge[1]->y;
+      const Vertex& a = down ? *edge[0] : *edge[1];
+      const Vertex& b = down ? *edge[1] : *edge[0];
+      if (!(yc >= a.y && yc < b.y)) continue;
       const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
       left = std::min(left, x);
       right = std::max(right, x);

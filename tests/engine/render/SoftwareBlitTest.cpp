@@ -42,6 +42,21 @@ TEST(SoftwareBlit, HalfCoverBlendsOnceAcrossTheSharedEdgeOfTwoTriangles) {
   }
 }
 
+TEST(SoftwareBlit, ADiagonalWalkedBothWaysLeavesNoGap) {
+  // The two triangles name their shared edge in opposite directions, as a
+  // sprite's quad does; pixel centres lie on it.
+  Target t(440, 650, {0, 0, 0, 255});
+  const Rgba c{255, 255, 255, 128};
+  const Vertex v[6] = {{103.723f, 313.723f, c, 0, 0}, {436.277f, 313.723f, c, 1, 0}, {436.277f, 646.277f, c, 1, 1},
+                       {103.723f, 313.723f, c, 0, 0}, {436.277f, 646.277f, c, 1, 1}, {103.723f, 646.277f, c, 0, 1}};
+  const int tris[6] = {0, 1, 2, 3, 4, 5};
+  DrawTriangles(t.pixels(), v, 6, tris, 6, nullptr);
+  int wrong = 0;
+  for (int y = 315; y < 645; ++y)
+    for (int x = 105; x < 435; ++x) wrong += t.at(x, y) != std::array<int, 4>{128, 128, 128, 255};
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(SoftwareBlit, RectanglesTakeTheNearestTexelAndClipToTheTarget) {
   // 2 x 2 texels scaled to 4 x 4 pixels, half of it off the left edge.
   const std::uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
