@@ -80,8 +80,8 @@ bool Opaque(const std::uint8_t* pixels, std::size_t pixelCount) {
   return true;
 }
 
-void BlitRect(const Pixels& dst, float left, float top, float right, float bottom, const Texels& src, float u0,
-              float v0, float u1, float v1, Rgba tint) {
+void BlitRect(const Pixels& dst, float left, float top, float right, float bottom, const Texels& src,
+              float u0, float v0, float u1, float v1, Rgba tint) {
   if (!(right > left) || !(bottom > top) || src.width <= 0 || src.height <= 0 || tint.a == 0) return;
   int x0, x1, y0, y1;
   Span(left, right, dst.width, x0, x1);
@@ -100,7 +100,8 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
   for (int y = y0; y < y1; ++y) {
     float v = v0 * static_cast<float>(src.height) + (static_cast<float>(y) + 0.5f - top) * dv;
     const int row = std::clamp(static_cast<int>(std::floor(v)), 0, src.height - 1);
-    const std::uint8_t* s = src.data + static_cast<std::size_t>(row) * static_cast<std::size_t>(src.width) * 4;
+    const std::uint8_t* s =
+        src.data + static_cast<std::size_t>(row) * static_cast<std::size_t>(src.width) * 4;
     std::uint8_t* d = dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch) +
                       static_cast<std::size_t>(x0) * 4;
     const int* col = columns.data();
@@ -138,14 +139,16 @@ void FillRect(const Pixels& dst, float left, float top, float right, float botto
   Span(top, bottom, dst.height, y0, y1);
   if (x0 >= x1 || y0 >= y1) return;
   const unsigned k = 255 - color.a;
-  const std::uint32_t word = k == 0 ? Pack(color.r, color.g, color.b, 255)
-                                    : Pack(Mul255(color.r, color.a), Mul255(color.g, color.a),
-                                           Mul255(color.b, color.a), color.a);
+  const std::uint32_t word =
+      k == 0 ? Pack(color.r, color.g, color.b, 255)
+             : Pack(Mul255(color.r, color.a), Mul255(color.g, color.a), Mul255(color.b, color.a), color.a);
   for (int y = y0; y < y1; ++y) {
     std::uint8_t* d = dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch) +
                       static_cast<std::size_t>(x0) * 4;
-    if (k == 0) SetRun(d, x1 - x0, word);
-    else OverRun(d, x1 - x0, word, k);
+    if (k == 0)
+      SetRun(d, x1 - x0, word);
+    else
+      OverRun(d, x1 - x0, word, k);
   }
 }
 
@@ -156,7 +159,8 @@ struct Plane {
   float at, dx, dy;
 };
 
-Plane PlaneOf(const Vertex& p0, const Vertex& p1, const Vertex& p2, float a0, float a1, float a2, float inverseArea) {
+Plane PlaneOf(const Vertex& p0, const Vertex& p1, const Vertex& p2, float a0, float a1, float a2,
+              float inverseArea) {
   const float e1x = p1.x - p0.x, e1y = p1.y - p0.y, e2x = p2.x - p0.x, e2y = p2.y - p0.y;
   const float dx = ((a1 - a0) * e2y - (a2 - a0) * e1y) * inverseArea;
   const float dy = ((a2 - a0) * e1x - (a1 - a0) * e2x) * inverseArea;
@@ -165,7 +169,8 @@ Plane PlaneOf(const Vertex& p0, const Vertex& p1, const Vertex& p2, float a0, fl
 
 inline unsigned ToByte(float v) { return static_cast<unsigned>(std::clamp(v, 0.f, 255.f) + 0.5f); }
 
-void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const Vertex& p2, const Texels* tex) {
+void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const Vertex& p2,
+                  const Texels* tex) {
   const float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
   if (!(std::fabs(area) > 1e-6f)) return;
   const float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
@@ -224,8 +229,10 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     if (!tex) {
       if (flat) {
         if (fc.a == 0) continue;
-        if (fk == 0) SetRun(d, x1 - x0, flatWord);
-        else OverRun(d, x1 - x0, flatWord, fk);
+        if (fk == 0)
+          SetRun(d, x1 - x0, flatWord);
+        else
+          OverRun(d, x1 - x0, flatWord, fk);
         continue;
       }
       float r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
@@ -238,20 +245,25 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     }
     float u = pu.at + pu.dx * xc + pu.dy * yc, v = pv.at + pv.dx * xc + pv.dy * yc;
     float r = 0, g = 0, b = 0, a = 0;
-    if (!flat) r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
-               b = pb.at + pb.dx * xc + pb.dy * yc, a = pa.at + pa.dx * xc + pa.dy * yc;
+    if (!flat)
+      r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
+      b = pb.at + pb.dx * xc + pb.dy * yc, a = pa.at + pa.dx * xc + pa.dy * yc;
     const int maxU = tex->width - 1, maxV = tex->height - 1;
     for (int x = x0; x < x1; ++x, d += 4, u += pu.dx, v += pv.dx) {
       const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
-      const std::uint8_t* t = tex->data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex->width) +
-                                           static_cast<std::size_t>(tx)) * 4;
+      const std::uint8_t* t =
+          tex->data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex->width) +
+                       static_cast<std::size_t>(tx)) *
+                          4;
       if (plain && tex->opaque) {
         std::memcpy(d, t, 4);
         continue;
       }
       if (plain) {
-        if (t[3] == 255) d[0] = t[0], d[1] = t[1], d[2] = t[2], d[3] = 255;
-        else if (t[3]) Over(d, t[0], t[1], t[2], t[3]);
+        if (t[3] == 255)
+          d[0] = t[0], d[1] = t[1], d[2] = t[2], d[3] = 255;
+        else if (t[3])
+          Over(d, t[0], t[1], t[2], t[3]);
         continue;
       }
       unsigned cr = fc.r, cg = fc.g, cb = fc.b, ca = fc.a;
@@ -267,8 +279,8 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
 
 }  // namespace
 
-void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                   const Texels* texture) {
+void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices,
+                   int indexCount, const Texels* texture) {
   if (texture && (texture->width <= 0 || texture->height <= 0)) texture = nullptr;
   for (int i = 0; i + 2 < indexCount; i += 3) {
     const int a = indices[i], b = indices[i + 1], c = indices[i + 2];

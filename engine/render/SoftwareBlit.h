@@ -30,8 +30,8 @@ struct Rgba {
 
 /// Nearest texel of [u0, u1] x [v0, v1] (0..1) for each pixel, times
 /// `tint`, blended over the target.
-void BlitRect(const Pixels& dst, float left, float top, float right, float bottom, const Texels& src, float u0,
-              float v0, float u1, float v1, Rgba tint);
+void BlitRect(const Pixels& dst, float left, float top, float right, float bottom, const Texels& src,
+              float u0, float v0, float u1, float v1, Rgba tint);
 
 /// `color` blended over the target.
 void FillRect(const Pixels& dst, float left, float top, float right, float bottom, Rgba color);
@@ -45,7 +45,7 @@ struct Vertex {
 /// Triangles of `indices` over `vertices`, colours and texture coordinates
 /// interpolated across each, the nearest texel times the colour (or the
 /// colour alone without `texture`), blended over the target.
-void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                   const Texels* texture);
+void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices,
+                   int indexCount, const Texels* texture);
 
 }  // namespace engine::soft

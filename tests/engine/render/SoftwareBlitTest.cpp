@@ -1,10 +1,10 @@
-#include "engine/render/SoftwareBlit.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "engine/render/SoftwareBlit.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ using namespace engine::soft;
 struct Target {
   int w, h;
   std::vector<std::uint8_t> bytes;
-  Target(int width, int height, Rgba fill) : w(width), h(height), bytes(static_cast<std::size_t>(width) * height * 4) {
+  Target(int width, int height, Rgba fill)
+      : w(width), h(height), bytes(static_cast<std::size_t>(width) * height * 4) {
     for (std::size_t i = 0; i < bytes.size(); i += 4)
       bytes[i] = fill.r, bytes[i + 1] = fill.g, bytes[i + 2] = fill.b, bytes[i + 3] = fill.a;
   }
@@ -30,13 +31,15 @@ TEST(SoftwareBlit, HalfCoverBlendsOnceAcrossTheSharedEdgeOfTwoTriangles) {
   for (bool textured : {false, true}) {
     Target t(16, 16, {0, 0, 0, 255});
     const Rgba c = textured ? Rgba{255, 255, 255, 128} : Rgba{200, 100, 50, 128};
-    const Vertex v[4] = {{1.3f, 2.1f, c, 0, 0}, {14.7f, 1.2f, c, 1, 0}, {13.9f, 14.6f, c, 1, 1}, {2.2f, 13.1f, c, 0, 1}};
+    const Vertex v[4] = {
+        {1.3f, 2.1f, c, 0, 0}, {14.7f, 1.2f, c, 1, 0}, {13.9f, 14.6f, c, 1, 1}, {2.2f, 13.1f, c, 0, 1}};
     const int quad[6] = {0, 1, 2, 0, 2, 3};
     const std::uint8_t texel[4] = {200, 100, 50, 255};
     const Texels tex{texel, 1, 1};
     DrawTriangles(t.pixels(), v, 4, quad, 6, textured ? &tex : nullptr);
     for (int y = 4; y < 12; ++y)
-      for (int x = 4; x < 12; ++x) EXPECT_EQ(t.at(x, y), (std::array<int, 4>{100, 50, 25, 255})) << x << "," << y;
+      for (int x = 4; x < 12; ++x)
+        EXPECT_EQ(t.at(x, y), (std::array<int, 4>{100, 50, 25, 255})) << x << "," << y;
     EXPECT_EQ(t.at(0, 0), (std::array<int, 4>{0, 0, 0, 255}));
     EXPECT_EQ(t.at(15, 15), (std::array<int, 4>{0, 0, 0, 255}));
   }
@@ -47,8 +50,9 @@ TEST(SoftwareBlit, ADiagonalWalkedBothWaysLeavesNoGap) {
   // sprite's quad does; pixel centres lie on it.
   Target t(440, 650, {0, 0, 0, 255});
   const Rgba c{255, 255, 255, 128};
-  const Vertex v[6] = {{103.723f, 313.723f, c, 0, 0}, {436.277f, 313.723f, c, 1, 0}, {436.277f, 646.277f, c, 1, 1},
-                       {103.723f, 313.723f, c, 0, 0}, {436.277f, 646.277f, c, 1, 1}, {103.723f, 646.277f, c, 0, 1}};
+  const Vertex v[6] = {{103.723f, 313.723f, c, 0, 0}, {436.277f, 313.723f, c, 1, 0},
+                       {436.277f, 646.277f, c, 1, 1}, {103.723f, 313.723f, c, 0, 0},
+                       {436.277f, 646.277f, c, 1, 1}, {103.723f, 646.277f, c, 0, 1}};
   const int tris[6] = {0, 1, 2, 3, 4, 5};
   DrawTriangles(t.pixels(), v, 6, tris, 6, nullptr);
   int wrong = 0;
@@ -68,7 +72,8 @@ TEST(SoftwareBlit, RectanglesTakeTheNearestTexelAndClipToTheTarget) {
     BlitRect(t.pixels(), -2, 0, 2, 4, {copy, 2, 2, opaque}, 0, 0, 1, 1, {255, 255, 255, 255});
     EXPECT_EQ(t.at(0, 0), (std::array<int, 4>{0, 255, 0, 255}));
     EXPECT_EQ(t.at(1, 1), (std::array<int, 4>{0, 255, 0, 255}));
-    EXPECT_EQ(t.at(0, 2), (opaque ? std::array<int, 4>{255, 255, 255, 255} : std::array<int, 4>{9, 9, 9, 255}));
+    EXPECT_EQ(t.at(0, 2),
+              (opaque ? std::array<int, 4>{255, 255, 255, 255} : std::array<int, 4>{9, 9, 9, 255}));
     EXPECT_EQ(t.at(2, 0), (std::array<int, 4>{9, 9, 9, 255}));
   }
 }
