@@ -3,7 +3,10 @@
 // blood effects playing. BM_BattleDraw times the drawing alone (scene,
 // shadows, particles and the HUD through the software renderer);
 // BM_BattleFrame a whole frame with it. Goal: under 3 ms of CPU a frame for
-// the drawing; the numbers are reported, never checked.
+// the drawing; the numbers are reported, never checked. Here (15 shared
+// cores): BM_BattleDraw 7-11 ms through SDL's software renderer (about 84
+// million instructions a frame), about 3.5 ms with the engine's own
+// offscreen loops (about 18 million); BM_BattleFrame about 3.5-4 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -1,4 +1,7 @@
 // One offscreen frame of the game scene's Main panel, at two screen sizes.
+// Goal: under 3 ms of CPU at 540 x 960. Here: 10-14 ms (1080 x 1920: 29-46)
+// through SDL's software renderer, about 2-2.5 ms (1080 x 1920: about 5)
+// with the engine's own offscreen loops.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

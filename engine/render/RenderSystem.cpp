@@ -19,6 +19,7 @@
 #include "engine/render/RenderPipelineSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftwareBlit.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowImpl.h"
@@ -47,6 +48,7 @@ struct RenderSystem::Impl final : Canvas2D {
   std::vector<DrawItem> items;
   Window* window = nullptr;
   std::vector<SDL_Vertex> sdlVertices;
+  std::vector<soft::Vertex> softVertices;
   DrawList list;
   struct Overlay {
     std::int64_t id;
@@ -61,10 +63,15 @@ struct RenderSystem::Impl final : Canvas2D {
 
   // Text: one font per pixel size, one white texture per (size, text), tinted when drawn.
   std::unordered_map<int, TTF_Font*> fonts;
-  std::unordered_map<std::string, SDL_Texture*> textTextures;
+  struct TextImage {
+    SDL_Texture* texture;
+    int width, height;
+    std::vector<std::uint8_t> rgba;  // for the offscreen loops
+  };
+  std::unordered_map<std::string, TextImage> textTextures;
 
   ~Impl() override {
-    for (auto& [key, t] : textTextures) SDL_DestroyTexture(t);
+    for (auto& [key, t] : textTextures) SDL_DestroyTexture(t.texture);
     for (auto& [size, f] : fonts) TTF_CloseFont(f);
     if (!fonts.empty()) TTF_Quit();
     for (auto& [id, t] : textures) SDL_DestroyTexture(t);
@@ -88,11 +95,43 @@ struct RenderSystem::Impl final : Canvas2D {
     return t;
   }
 
+  /// The offscreen surface when drawing goes straight to it, SDL's queue
+  /// drawn first so the order holds. SDL's software path blends textured
+  /// triangles and rectangles pixel by pixel through generic code; these
+  /// loops do the axis-aligned ones several times faster.
+  bool Direct(soft::Pixels& out) {
+    if (!surface || SDL_GetRenderTarget(renderer)) return false;
+    SDL_RenderFlush(renderer);
+    out = {static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
+    return true;
+  }
+
+  static soft::Rgba ToRgba(Color c) {
+    SDL_Color s = ToSdl(c);
+    return {s.r, s.g, s.b, s.a};
+  }
+
+  std::unordered_map<std::uint64_t, bool> opaqueSprites;
+
+  soft::Texels TexelsOf(const Sprite& sprite) {
+    auto it = opaqueSprites.find(sprite.id());
+    if (it == opaqueSprites.end())
+      it = opaqueSprites
+               .emplace(sprite.id(), soft::Opaque(sprite.pixels().data(), sprite.pixels().size() / 4))
+               .first;
+    return {sprite.pixels().data(), sprite.width(), sprite.height(), it->second};
+  }
+
   SDL_FRect ToSdlRect(const Rect& r) const {
     return {r.min.x, static_cast<float>(h) - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};
   }
 
   void FillRect(const Rect& rect, Color color) override {
+    if (soft::Pixels px; Direct(px)) {
+      const float fh = static_cast<float>(h);
+      soft::FillRect(px, rect.min.x, fh - rect.max.y, rect.max.x, fh - rect.min.y, ToRgba(color));
+      return;
+    }
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r = ToSdlRect(rect);
@@ -100,6 +139,13 @@ struct RenderSystem::Impl final : Canvas2D {
   }
 
   void DrawSprite(const Rect& rect, const Sprite& sprite, Color tint) override {
+    if (sprite.width() <= 0 || sprite.height() <= 0) return;
+    if (soft::Pixels px; Direct(px)) {
+      const float fh = static_cast<float>(h);
+      soft::BlitRect(px, rect.min.x, fh - rect.max.y, rect.max.x, fh - rect.min.y, TexelsOf(sprite), 0, 0, 1, 1,
+                     ToRgba(tint));
+      return;
+    }
     SDL_Texture* t = TextureOf(sprite);
     SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -112,13 +158,17 @@ struct RenderSystem::Impl final : Canvas2D {
 
   void DrawSpriteRegion(const Rect& rect, const Sprite& sprite, const Rect& source, Color tint) override {
     if (sprite.width() <= 0 || sprite.height() <= 0) return;
-    SDL_Texture* t = TextureOf(sprite);
     SDL_Color c = ToSdl(tint);
     const float iw = 1.f / static_cast<float>(sprite.width()), ih = 1.f / static_cast<float>(sprite.height());
     const float left = rect.min.x, right = rect.max.x;
     const float top = static_cast<float>(h) - rect.max.y, bottom = static_cast<float>(h) - rect.min.y;
     const float u0 = source.min.x * iw, u1 = source.max.x * iw, v0 = source.min.y * ih,
                 v1 = source.max.y * ih;
+    if (soft::Pixels px; Direct(px)) {
+      soft::BlitRect(px, left, top, right, bottom, TexelsOf(sprite), u0, v0, u1, v1, ToRgba(tint));
+      return;
+    }
+    SDL_Texture* t = TextureOf(sprite);
     const SDL_Vertex quad[4] = {{{left, top}, c, {u0, v0}},
                                 {{right, top}, c, {u1, v0}},
                                 {{right, bottom}, c, {u1, v1}},
@@ -156,29 +206,43 @@ struct RenderSystem::Impl final : Canvas2D {
     if (utf8.empty()) return;
     TTF_Font* font = FontOf(pixelSize);
     std::string key = std::to_string(static_cast<int>(pixelSize + 0.5f)) + "|" + std::string(utf8);
-    SDL_Texture* t = nullptr;
+    TextImage* image = nullptr;
     if (auto it = textTextures.find(key); it != textTextures.end()) {
-      t = it->second;
+      image = &it->second;
     } else {
       if (textTextures.size() > 512) {  // texts change: keep the cache bounded
-        for (auto& [k, tex] : textTextures) SDL_DestroyTexture(tex);
+        for (auto& [k, tex] : textTextures) SDL_DestroyTexture(tex.texture);
         textTextures.clear();
       }
       std::string text(utf8);
       SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
       if (!s) throw SystemException(std::string("cannot draw a text: ") + TTF_GetError());
-      t = SDL_CreateTextureFromSurface(renderer, s);
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
       SDL_FreeSurface(s);
-      if (!t) throw SystemException(std::string("cannot create a text texture: ") + SDL_GetError());
+      if (!t || !rgba) {
+        SDL_FreeSurface(rgba);
+        if (t) SDL_DestroyTexture(t);
+        throw SystemException(std::string("cannot create a text texture: ") + SDL_GetError());
+      }
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      textTextures.emplace(std::move(key), t);
+      TextImage made{t, rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+      for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    rgba->w * 4, made.rgba.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+      SDL_FreeSurface(rgba);
+      image = &textTextures.emplace(std::move(key), std::move(made)).first->second;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const int tw = image->width, th = image->height;
+    SDL_FRect r = ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
+    if (soft::Pixels px; Direct(px)) {
+      soft::BlitRect(px, r.x, r.y, r.x + r.w, r.y + r.h, {image->rgba.data(), tw, th}, 0, 0, 1, 1, ToRgba(color));
+      return;
+    }
+    SDL_Texture* t = image->texture;
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    SDL_FRect r = ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
     SDL_RenderCopyF(renderer, t, nullptr, &r);
   }
 
@@ -233,12 +297,31 @@ struct RenderSystem::Impl final : Canvas2D {
         c.a = VignetteStrength(vignette, u, v);
         vignetteVertices.push_back({{u * static_cast<float>(w), (1.f - v) * static_cast<float>(h)}, ToSdl(c), {0, 0}});
       }
+    if (soft::Pixels px; Direct(px)) {
+      softVertices.clear();
+      for (const SDL_Vertex& v : vignetteVertices)
+        softVertices.push_back({v.position.x, v.position.y, {v.color.r, v.color.g, v.color.b, v.color.a}, 0, 0});
+      soft::DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), vignetteIndices.data(),
+                          static_cast<int>(vignetteIndices.size()), nullptr);
+      return;
+    }
     SDL_RenderGeometry(renderer, nullptr, vignetteVertices.data(), static_cast<int>(vignetteVertices.size()),
                        vignetteIndices.data(), static_cast<int>(vignetteIndices.size()));
   }
 
   void Submit(const engine::DrawList& l) {
     if (l.indices.empty()) return;
+    if (soft::Pixels px; Direct(px)) {
+      softVertices.clear();
+      for (const DrawVertex& v : l.vertices)
+        softVertices.push_back({v.position.x, v.position.y, ToRgba(v.color), v.uv.x, v.uv.y});
+      soft::Texels tex{};
+      const bool textured = l.texture && l.texture->width() > 0;
+      if (textured) tex = TexelsOf(*l.texture);
+      soft::DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), l.indices.data(),
+                          static_cast<int>(l.indices.size()), textured ? &tex : nullptr);
+      return;
+    }
     sdlVertices.clear();
     for (const DrawVertex& v : l.vertices)
       sdlVertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});

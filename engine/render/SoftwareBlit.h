@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine::soft {
+
+/// RGBA bytes, rows top first.
+struct Pixels {
+  std::uint8_t* data;
+  int width, height, pitch;
+};
+
+struct Texels {
+  const std::uint8_t* data;
+  int width, height;
+  bool opaque = false;  // every alpha 255: copied, not blended
+};
+
+/// Whether every alpha of `pixels` (RGBA) is 255.
+bool Opaque(const std::uint8_t* pixels, std::size_t pixelCount);
+
+struct Rgba {
+  std::uint8_t r, g, b, a;
+};
+
+/// Pixels whose centres lie in [left, right) x [top, bottom), y down.
+/// The offscreen renderer's own loops for axis-aligned rectangles, which
+/// take most of a frame through the general triangle path.
+
+/// Nearest texel of [u0, u1] x [v0, v1] (0..1) for each pixel, times
+/// `tint`, blended over the target.
+void BlitRect(const Pixels& dst, float left, float top, float right, float bottom, const Texels& src,
+              float u0, float v0, float u1, float v1, Rgba tint);
+
+/// `color` blended over the target.
+void FillRect(const Pixels& dst, float left, float top, float right, float bottom, Rgba color);
+
+struct Vertex {
+  float x, y;  // pixels, y down
+  Rgba color;
+  float u, v;  // 0..1, clamped
+};
+
+/// Triangles of `indices` over `vertices`, colours and texture coordinates
+/// interpolated across each, the nearest texel times the colour (or the
+/// colour alone without `texture`), blended over the target.
+void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices,
+                   int indexCount, const Texels* texture);
+
+}  // namespace engine::soft

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/SoftwareBlit.h"
+
+namespace {
+
+using namespace engine::soft;
+
+struct Target {
+  int w, h;
+  std::vector<std::uint8_t> bytes;
+  Target(int width, int height, Rgba fill)
+      : w(width), h(height), bytes(static_cast<std::size_t>(width) * height * 4) {
+    for (std::size_t i = 0; i < bytes.size(); i += 4)
+      bytes[i] = fill.r, bytes[i + 1] = fill.g, bytes[i + 2] = fill.b, bytes[i + 3] = fill.a;
+  }
+  Pixels pixels() { return {bytes.data(), w, h, w * 4}; }
+  std::array<int, 4> at(int x, int y) const {
+    const std::uint8_t* p = &bytes[(static_cast<std::size_t>(y) * w + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+};
+
+TEST(SoftwareBlit, HalfCoverBlendsOnceAcrossTheSharedEdgeOfTwoTriangles) {
+  // A half-transparent quad as two triangles: a pixel drawn twice or
+  // missed on the diagonal shows as a darker or unchanged one.
+  for (bool textured : {false, true}) {
+    Target t(16, 16, {0, 0, 0, 255});
+    const Rgba c = textured ? Rgba{255, 255, 255, 128} : Rgba{200, 100, 50, 128};
+    const Vertex v[4] = {
+        {1.3f, 2.1f, c, 0, 0}, {14.7f, 1.2f, c, 1, 0}, {13.9f, 14.6f, c, 1, 1}, {2.2f, 13.1f, c, 0, 1}};
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    const std::uint8_t texel[4] = {200, 100, 50, 255};
+    const Texels tex{texel, 1, 1};
+    DrawTriangles(t.pixels(), v, 4, quad, 6, textured ? &tex : nullptr);
+    for (int y = 4; y < 12; ++y)
+      for (int x = 4; x < 12; ++x)
+        EXPECT_EQ(t.at(x, y), (std::array<int, 4>{100, 50, 25, 255})) << x << "," << y;
+    EXPECT_EQ(t.at(0, 0), (std::array<int, 4>{0, 0, 0, 255}));
+    EXPECT_EQ(t.at(15, 15), (std::array<int, 4>{0, 0, 0, 255}));
+  }
+}
+
+TEST(SoftwareBlit, ADiagonalWalkedBothWaysLeavesNoGap) {
+  // The two triangles name their shared edge in opposite directions, as a
+  // sprite's quad does; pixel centres lie on it.
+  Target t(440, 650, {0, 0, 0, 255});
+  const Rgba c{255, 255, 255, 128};
+  const Vertex v[6] = {{103.723f, 313.723f, c, 0, 0}, {436.277f, 313.723f, c, 1, 0},
+                       {436.277f, 646.277f, c, 1, 1}, {103.723f, 313.723f, c, 0, 0},
+                       {436.277f, 646.277f, c, 1, 1}, {103.723f, 646.277f, c, 0, 1}};
+  const int tris[6] = {0, 1, 2, 3, 4, 5};
+  DrawTriangles(t.pixels(), v, 6, tris, 6, nullptr);
+  int wrong = 0;
+  for (int y = 315; y < 645; ++y)
+    for (int x = 105; x < 435; ++x) wrong += t.at(x, y) != std::array<int, 4>{128, 128, 128, 255};
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(SoftwareBlit, RectanglesTakeTheNearestTexelAndClipToTheTarget) {
+  // 2 x 2 texels scaled to 4 x 4 pixels, half of it off the left edge.
+  const std::uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
+  for (bool opaque : {false, true}) {
+    Target t(4, 4, {9, 9, 9, 255});
+    std::uint8_t copy[16];
+    std::copy(std::begin(texels), std::end(texels), copy);
+    if (opaque) copy[15] = 255;
+    BlitRect(t.pixels(), -2, 0, 2, 4, {copy, 2, 2, opaque}, 0, 0, 1, 1, {255, 255, 255, 255});
+    EXPECT_EQ(t.at(0, 0), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(t.at(1, 1), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(t.at(0, 2),
+              (opaque ? std::array<int, 4>{255, 255, 255, 255} : std::array<int, 4>{9, 9, 9, 255}));
+    EXPECT_EQ(t.at(2, 0), (std::array<int, 4>{9, 9, 9, 255}));
+  }
+}
+
+TEST(SoftwareBlit, TintAndFillBlendLikeSourceOver) {
+  Target t(8, 2, {0, 0, 255, 255});
+  FillRect(t.pixels(), 0, 0, 8, 1, {255, 0, 0, 64});
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  BlitRect(t.pixels(), 0, 1, 8, 2, {white, 1, 1, true}, 0, 0, 1, 1, {0, 255, 0, 255});
+  for (int x = 0; x < 8; ++x) {  // every pixel, so the four-at-once steps and the rest agree
+    EXPECT_EQ(t.at(x, 0), (std::array<int, 4>{64, 0, 191, 255})) << x;
+    EXPECT_EQ(t.at(x, 1), (std::array<int, 4>{0, 255, 0, 255})) << x;
+  }
+}
+
+}  // namespace
