@@ -3,6 +3,7 @@
 #include "engine/assets/FieldVisitor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 
@@ -19,15 +20,20 @@ void ParticleSystemRenderer::Emit(DrawList& list) const {
   const Vector3 right = facing * Vector3(1, 0, 0);
   const Vector3 up = facing * Vector3(0, 1, 0);
   const Color tint = MaterialTint();
-  const Vector2 uv[3] = {{0, 0}, {0, 0}, {0, 0}};
+  // With a main texture each particle shows the whole image; without, a plain quad.
+  const Sprite* image = sharedMaterial() ? sharedMaterial()->MainTexture() : nullptr;
+  if (image && image->width() <= 0) image = nullptr;
+  list.texture = image;
+  const Vector2 first[3] = {{0, 0}, {1, 0}, {1, 1}}, second[3] = {{0, 0}, {1, 1}, {0, 1}};
+  const Vector2 none[3] = {{0, 0}, {0, 0}, {0, 0}};
   for (const Particle& p : system->particles()) {
     const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
     const Vector3 tl = p.position - r + u, tr = p.position + r + u;
     const Vector3 br = p.position + r - u, bl = p.position - r - u;
     const Color c = p.color * tint;
     const Color cs[3] = {c, c, c};
-    list.AddTriangle({tl, tr, br}, cs, uv);
-    list.AddTriangle({tl, br, bl}, cs, uv);
+    list.AddTriangle({tl, tr, br}, cs, image ? first : none);
+    list.AddTriangle({tl, br, bl}, cs, image ? second : none);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -202,6 +203,31 @@ TEST_F(ParticleSystemTest, TheRendererDrawsEachParticleAsAQuad) {
     EXPECT_TRUE(SameColor(Pixel(10, 10), kBackground));
     Destroy(ps.gameObject());
   }
+}
+
+TEST_F(ParticleSystemTest, AMainTextureIsDrawnOnEachParticle) {
+  // Left half green, right half yellow: the quad shows the whole image the right way round.
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) rgba.insert(rgba.end(), {std::uint8_t(x == 0 ? 0 : 255), 255, 0, 255});
+  auto material = std::make_shared<Material>();
+  material->SetTexture("_BaseMap", Sprite::FromPixels(2, 2, std::move(rgba)));
+  ParticleSystem& ps = Burst(1);
+  ps.main.startSpeed = {0, 0};
+  ps.main.startSize = {2, 2};
+  ps.gameObject().AddComponent<ParticleSystemRenderer>().setSharedMaterial(material);
+  ps.Play();
+  Frames(2);
+  int left = -1, right = -1;
+  for (int x = 0; x < 540; ++x)
+    if (!SameColor(Pixel(x, 480), kBackground)) {
+      if (left < 0) left = x;
+      right = x;
+    }
+  ASSERT_GT(right - left, 8) << "the particle is drawn";
+  const int quarter = (right - left) / 4;
+  EXPECT_TRUE(SameColor(Pixel(left + quarter, 480), {0, 1, 0, 1}));
+  EXPECT_TRUE(SameColor(Pixel(right - quarter, 480), {1, 1, 0, 1}));
 }
 
 TEST_F(ParticleSystemTest, SettingsLoadFromDataAndACopyStartsStoppedAndEmpty) {
