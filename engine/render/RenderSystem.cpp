@@ -122,6 +122,36 @@ struct RenderSystem::Impl final : Canvas2D {
     return {sprite.pixels().data(), sprite.width(), sprite.height(), it->second};
   }
 
+  // Opaque textures drawn under one opaque tint (the grounds in their zone
+  // colours) are tinted once and then copied, not multiplied every pixel.
+  struct TintKey {
+    std::uint64_t sprite;
+    std::uint32_t tint;
+    bool operator==(const TintKey&) const = default;
+  };
+  struct TintKeyHash {
+    std::size_t operator()(const TintKey& k) const { return std::hash<std::uint64_t>()(k.sprite * 31 + k.tint); }
+  };
+  std::unordered_map<TintKey, std::vector<std::uint8_t>, TintKeyHash> tintedSprites;
+
+  const std::uint8_t* TintedPixels(const Sprite& sprite, soft::Rgba tint) {
+    const TintKey key{sprite.id(), std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b};
+    auto it = tintedSprites.find(key);
+    if (it != tintedSprites.end()) return it->second.data();
+    if (tintedSprites.size() >= 64) tintedSprites.clear();  // a bound, not a policy: worlds use a handful
+    std::vector<std::uint8_t> px(sprite.pixels());
+    auto mul = [](unsigned x, unsigned a) {
+      unsigned t = x * a + 128;
+      return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+    };
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+      px[i] = mul(px[i], tint.r);
+      px[i + 1] = mul(px[i + 1], tint.g);
+      px[i + 2] = mul(px[i + 2], tint.b);
+    }
+    return tintedSprites.emplace(key, std::move(px)).first->second.data();
+  }
+
   SDL_FRect ToSdlRect(const Rect& r) const {
     return {r.min.x, static_cast<float>(h) - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};
   }
@@ -318,6 +348,16 @@ struct RenderSystem::Impl final : Canvas2D {
       soft::Texels tex{};
       const bool textured = l.texture && l.texture->width() > 0;
       if (textured) tex = TexelsOf(*l.texture);
+      if (textured && tex.opaque && !softVertices.empty()) {
+        const soft::Rgba c = softVertices[0].color;
+        bool one = c.a == 255 && !(c.r == 255 && c.g == 255 && c.b == 255);
+        for (const soft::Vertex& v : softVertices)
+          one = one && v.color.r == c.r && v.color.g == c.g && v.color.b == c.b && v.color.a == 255;
+        if (one) {
+          tex.data = TintedPixels(*l.texture, c);
+          for (soft::Vertex& v : softVertices) v.color = {255, 255, 255, 255};
+        }
+      }
       soft::DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), l.indices.data(),
                           static_cast<int>(l.indices.size()), textured ? &tex : nullptr);
       return;
