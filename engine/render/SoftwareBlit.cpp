@@ -66,6 +66,69 @@ inline void Over(std::uint8_t* d, unsigned r, unsigned g, unsigned b, unsigned a
   OverRun(d, 1, Pack(Mul255(r, a), Mul255(g, a), Mul255(b, a), a), 255 - a);
 }
 
+#if defined(__SSE2__)
+/// x * a / 255 rounded, as `Mul255`, in each 16-bit lane.
+inline __m128i Mul255x8(__m128i x, __m128i a) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+/// `n` opaque texels times an opaque `tint` written over `d`: the
+/// destination neither read nor blended, as a texel times 255 alpha covers it.
+inline void TintRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba tint) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_setr_epi16(tint.r, tint.g, tint.b, 255, tint.r, tint.g, tint.b, 255);
+  for (; i + 4 <= n; i += 4, d += 16) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+    const __m128i lo = Mul255x8(_mm_unpacklo_epi8(p, zero), k);
+    const __m128i hi = Mul255x8(_mm_unpackhi_epi8(p, zero), k);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i, d += 4) {
+    std::uint8_t t[4];
+    std::memcpy(t, texels + i, 4);
+    const std::uint32_t w = Pack(Mul255(t[0], tint.r), Mul255(t[1], tint.g), Mul255(t[2], tint.b), 255);
+    std::memcpy(d, &w, 4);
+  }
+}
+
+/// `n` texels times `tint` blended over `d`, as `Over` per pixel (a zero
+/// alpha leaves a pixel as it is, a full one replaces it: the same sums).
+inline void TintOverRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba tint) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i k = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+  // Alpha is premultiplied by 255, that is kept as it is.
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  for (; i + 4 <= n; i += 4, d += 16) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+    const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    __m128i out[2];
+    for (int half = 0; half < 2; ++half) {
+      const __m128i t = half ? _mm_unpackhi_epi8(p, zero) : _mm_unpacklo_epi8(p, zero);
+      const __m128i c = Mul255x8(t, k);  // tinted texel, its alpha in lanes 3 and 7
+      __m128i a = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
+      a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i s = Mul255x8(c, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full)));
+      const __m128i dd = half ? _mm_unpackhi_epi8(q, zero) : _mm_unpacklo_epi8(q, zero);
+      out[half] = _mm_add_epi16(s, Mul255x8(dd, _mm_sub_epi16(full, a)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out[0], out[1]));
+  }
+#endif
+  for (; i < n; ++i, d += 4) {
+    std::uint8_t t[4];
+    std::memcpy(t, texels + i, 4);
+    const unsigned a = Mul255(t[3], tint.a);
+    if (a) Over(d, Mul255(t[0], tint.r), Mul255(t[1], tint.g), Mul255(t[2], tint.b), a);
+  }
+}
+
 /// First and one-past-last pixel whose centre lies in [lo, hi), within [0, n).
 inline void Span(float lo, float hi, int n, int& first, int& last) {
   first = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
@@ -249,6 +312,25 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
       r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
       b = pb.at + pb.dx * xc + pb.dy * yc, a = pa.at + pa.dx * xc + pa.dy * yc;
     const int maxU = tex->width - 1, maxV = tex->height - 1;
+    if (flat && !(plain && tex->opaque)) {
+      // The row's texels first, then whole runs of them tinted at once.
+      if (fc.a == 0) continue;
+      thread_local std::vector<std::uint32_t> row;
+      row.resize(static_cast<std::size_t>(x1 - x0));
+      for (int i = 0, n = x1 - x0; i < n; ++i, u += pu.dx, v += pv.dx) {
+        const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
+        std::memcpy(&row[static_cast<std::size_t>(i)],
+                    tex->data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex->width) +
+                                 static_cast<std::size_t>(tx)) *
+                                    4,
+                    4);
+      }
+      if (tex->opaque && fc.a == 255)
+        TintRun(d, row.data(), x1 - x0, fc);
+      else
+        TintOverRun(d, row.data(), x1 - x0, fc);
+      continue;
+    }
     for (int x = x0; x < x1; ++x, d += 4, u += pu.dx, v += pv.dx) {
       const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
       const std::uint8_t* t =
