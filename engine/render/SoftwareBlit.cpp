@@ -312,23 +312,39 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
       r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
       b = pb.at + pb.dx * xc + pb.dy * yc, a = pa.at + pa.dx * xc + pa.dy * yc;
     const int maxU = tex->width - 1, maxV = tex->height - 1;
-    if (flat && !(plain && tex->opaque)) {
+    if (flat) {
       // The row's texels first, then whole runs of them tinted at once.
       if (fc.a == 0) continue;
+      const int n = x1 - x0;
+      const bool copy = plain && tex->opaque;
       thread_local std::vector<std::uint32_t> row;
-      row.resize(static_cast<std::size_t>(x1 - x0));
-      for (int i = 0, n = x1 - x0; i < n; ++i, u += pu.dx, v += pv.dx) {
-        const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
-        std::memcpy(&row[static_cast<std::size_t>(i)],
-                    tex->data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex->width) +
-                                 static_cast<std::size_t>(tx)) *
-                                    4,
-                    4);
+      if (!copy) row.resize(static_cast<std::size_t>(n));
+      std::uint8_t* out = copy ? d : reinterpret_cast<std::uint8_t*>(row.data());
+      // UVs in 16.16 fixed point: stepped exactly, so when both ends of the
+      // run lie on the texture every texel between does, unclamped.
+      const auto fixed = [](float f) { return static_cast<std::int64_t>(std::floor(f * 65536.f)); };
+      const std::int64_t fu = fixed(u), fv = fixed(v), du = fixed(pu.dx), dv = fixed(pv.dx);
+      const std::int64_t lu = fu + du * (n - 1), lv = fv + dv * (n - 1);
+      const std::int64_t wu = static_cast<std::int64_t>(tex->width) << 16,
+                         wv = static_cast<std::int64_t>(tex->height) << 16;
+      const std::size_t pitch = static_cast<std::size_t>(tex->width);
+      if (fu >= 0 && lu >= 0 && fv >= 0 && lv >= 0 && fu < wu && lu < wu && fv < wv && lv < wv) {
+        std::int64_t uu = fu, vv = fv;
+        for (int i = 0; i < n; ++i, uu += du, vv += dv, out += 4)
+          std::memcpy(out, tex->data + (static_cast<std::size_t>(vv >> 16) * pitch + static_cast<std::size_t>(uu >> 16)) * 4,
+                      4);
+      } else {
+        for (int i = 0; i < n; ++i, u += pu.dx, v += pv.dx, out += 4) {
+          const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
+          std::memcpy(out, tex->data + (static_cast<std::size_t>(ty) * pitch + static_cast<std::size_t>(tx)) * 4, 4);
+        }
       }
-      if (tex->opaque && fc.a == 255)
-        TintRun(d, row.data(), x1 - x0, fc);
+      if (copy)
+        continue;
+      else if (tex->opaque && fc.a == 255)
+        TintRun(d, row.data(), n, fc);
       else
-        TintOverRun(d, row.data(), x1 - x0, fc);
+        TintOverRun(d, row.data(), n, fc);
       continue;
     }
     for (int x = x0; x < x1; ++x, d += 4, u += pu.dx, v += pv.dx) {
