@@ -261,7 +261,21 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     pu = PlaneOf(p0, p1, p2, p0.u * tw, p1.u * tw, p2.u * tw, inv);
     pv = PlaneOf(p0, p1, p2, p0.v * th, p1.v * th, p2.v * th, inv);
   }
-  const Vertex* e[3][2] = {{&p0, &p1}, {&p1, &p2}, {&p2, &p0}};
+  // Each edge from its upper end, with its x step a row: a shared edge
+  // gives both triangles the same x, so it draws once.
+  struct Edge {
+    float topX, topY, bottomY, slope;
+  };
+  Edge e[3];
+  {
+    const Vertex* ends[3][2] = {{&p0, &p1}, {&p1, &p2}, {&p2, &p0}};
+    for (int i = 0; i < 3; ++i) {
+      const bool down = ends[i][0]->y < ends[i][1]->y;
+      const Vertex& a = down ? *ends[i][0] : *ends[i][1];
+      const Vertex& b = down ? *ends[i][1] : *ends[i][0];
+      e[i] = {a.x, a.y, b.y, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f};
+    }
+  }
   const Rgba fc = p0.color;
   const unsigned fr = Mul255(fc.r, fc.a), fg = Mul255(fc.g, fc.a), fb = Mul255(fc.b, fc.a), fk = 255 - fc.a;
   const std::uint32_t flatWord = fk == 0 ? Pack(fc.r, fc.g, fc.b, 255) : Pack(fr, fg, fb, fc.a);
@@ -272,13 +286,9 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     // The row's run: where its centre line crosses the edges, each edge
     // holding its upper end and not its lower, so a shared edge draws once.
     float left = 1e30f, right = -1e30f;
-    for (const auto& edge : e) {
-      // From its upper end: a shared edge gives both triangles the same x.
-      const bool down = edge[0]->y < edge[1]->y;
-      const Vertex& a = down ? *edge[0] : *edge[1];
-      const Vertex& b = down ? *edge[1] : *edge[0];
-      if (!(yc >= a.y && yc < b.y)) continue;
-      const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+    for (const Edge& edge : e) {
+      if (!(yc >= edge.topY && yc < edge.bottomY)) continue;
+      const float x = edge.topX + (yc - edge.topY) * edge.slope;
       left = std::min(left, x);
       right = std::max(right, x);
     }
