@@ -175,22 +175,16 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
       } else {
         for (int i = 0; i < n; ++i, d += 4) std::memcpy(d, s + col[i] * 4, 4);
       }
-    } else if (plain) {
-      for (int i = 0, n = x1 - x0; i < n; ++i, d += 4) {
-        const std::uint8_t* t = s + col[i] * 4;
-        const unsigned a = t[3];
-        if (a == 255) {
-          d[0] = t[0], d[1] = t[1], d[2] = t[2], d[3] = 255;
-        } else if (a != 0) {
-          Over(d, t[0], t[1], t[2], a);
-        }
-      }
     } else {
-      for (int i = 0, n = x1 - x0; i < n; ++i, d += 4) {
-        const std::uint8_t* t = s + col[i] * 4;
-        const unsigned a = Mul255(t[3], tint.a);
-        if (a != 0) Over(d, Mul255(t[0], tint.r), Mul255(t[1], tint.g), Mul255(t[2], tint.b), a);
-      }
+      // The row's texels, then tinted and blended four at a time.
+      const int n = x1 - x0;
+      thread_local std::vector<std::uint32_t> texels;
+      texels.resize(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) std::memcpy(&texels[static_cast<std::size_t>(i)], s + col[i] * 4, 4);
+      if (src.opaque && tint.a == 255)
+        TintRun(d, texels.data(), n, tint);
+      else
+        TintOverRun(d, texels.data(), n, tint);
     }
   }
 }

@@ -92,9 +92,10 @@ TEST(SoftwareBlit, TintAndFillBlendLikeSourceOver) {
 /// x * a / 255 to the nearest.
 int Scale(int x, int a) { return (x * a + 127) / 255; }
 
-TEST(SoftwareBlit, FlatTintedTexturedSpansMatchSourceOverPerPixel) {
+TEST(SoftwareBlit, TintedTexturedSpansAndRectanglesMatchSourceOverPerPixel) {
   // A texel per pixel over a patterned target, 15 wide so that runs of four
-  // and the pixels left over both show; each pixel checked against the sums.
+  // and the pixels left over both show; each pixel checked against the sums,
+  // as triangles of one colour and as a tinted rectangle.
   constexpr int kW = 15, kH = 3;
   struct Case {
     const char* name;
@@ -120,10 +121,13 @@ TEST(SoftwareBlit, FlatTintedTexturedSpansMatchSourceOverPerPixel) {
     Target t(kW, kH, {0, 0, 0, 0});
     for (std::size_t i = 0; i < t.bytes.size(); ++i) t.bytes[i] = static_cast<std::uint8_t>(i * 53 + 7);
     const std::vector<std::uint8_t> before = t.bytes;
+    Target rect = t;  // the same drawn as a rectangle
     const Vertex v[4] = {{0, 0, c.tint, 0, 0}, {kW, 0, c.tint, 1, 0}, {kW, kH, c.tint, 1, 1}, {0, kH, c.tint, 0, 1}};
     const int quad[6] = {0, 1, 2, 0, 2, 3};
     const Texels tex{texels.data(), kW, kH, c.opaqueTexels};
     DrawTriangles(t.pixels(), v, 4, quad, 6, &tex);
+    BlitRect(rect.pixels(), 0, 0, kW, kH, tex, 0, 0, 1, 1, c.tint);
+    EXPECT_EQ(rect.bytes, t.bytes) << c.name;
     for (int i = 0; i < kW * kH; ++i) {
       const std::uint8_t* s = &texels[i * 4];
       const std::uint8_t* d = &before[i * 4];
