@@ -114,7 +114,8 @@ inline void TintOverRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgb
       const __m128i c = Mul255x8(t, k);  // tinted texel, its alpha in lanes 3 and 7
       __m128i a = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
       a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-      const __m128i s = Mul255x8(c, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full)));
+      const __m128i s =
+          Mul255x8(c, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full)));
       const __m128i dd = half ? _mm_unpackhi_epi8(q, zero) : _mm_unpacklo_epi8(q, zero);
       out[half] = _mm_add_epi16(s, Mul255x8(dd, _mm_sub_epi16(full, a)));
     }
@@ -335,12 +336,17 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
       if (fu >= 0 && lu >= 0 && fv >= 0 && lv >= 0 && fu < wu && lu < wu && fv < wv && lv < wv) {
         std::int64_t uu = fu, vv = fv;
         for (int i = 0; i < n; ++i, uu += du, vv += dv, out += 4)
-          std::memcpy(out, tex->data + (static_cast<std::size_t>(vv >> 16) * pitch + static_cast<std::size_t>(uu >> 16)) * 4,
-                      4);
+          std::memcpy(
+              out,
+              tex->data +
+                  (static_cast<std::size_t>(vv >> 16) * pitch + static_cast<std::size_t>(uu >> 16)) * 4,
+              4);
       } else {
         for (int i = 0; i < n; ++i, u += pu.dx, v += pv.dx, out += 4) {
-          const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
-          std::memcpy(out, tex->data + (static_cast<std::size_t>(ty) * pitch + static_cast<std::size_t>(tx)) * 4, 4);
+          const int tx = std::clamp(static_cast<int>(u), 0, maxU),
+                    ty = std::clamp(static_cast<int>(v), 0, maxV);
+          std::memcpy(
+              out, tex->data + (static_cast<std::size_t>(ty) * pitch + static_cast<std::size_t>(tx)) * 4, 4);
         }
       }
       if (copy)

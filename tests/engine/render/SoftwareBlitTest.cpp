@@ -122,7 +122,8 @@ TEST(SoftwareBlit, TintedTexturedSpansAndRectanglesMatchSourceOverPerPixel) {
     for (std::size_t i = 0; i < t.bytes.size(); ++i) t.bytes[i] = static_cast<std::uint8_t>(i * 53 + 7);
     const std::vector<std::uint8_t> before = t.bytes;
     Target rect = t;  // the same drawn as a rectangle
-    const Vertex v[4] = {{0, 0, c.tint, 0, 0}, {kW, 0, c.tint, 1, 0}, {kW, kH, c.tint, 1, 1}, {0, kH, c.tint, 0, 1}};
+    const Vertex v[4] = {
+        {0, 0, c.tint, 0, 0}, {kW, 0, c.tint, 1, 0}, {kW, kH, c.tint, 1, 1}, {0, kH, c.tint, 0, 1}};
     const int quad[6] = {0, 1, 2, 0, 2, 3};
     const Texels tex{texels.data(), kW, kH, c.opaqueTexels};
     DrawTriangles(t.pixels(), v, 4, quad, 6, &tex);
