@@ -9,7 +9,7 @@
 // offscreen loops (about 18 million); BM_BattleFrame about 3.5-4 ms. With
 // the grounds as tinted textures: BM_BattleDraw 11-14 ms (about 80
 // million) tinting pixel by pixel, about 7 ms (about 42 million) with
-// tinted spans four pixels a step; BM_BattleFrame about 7 ms.
+// tinted spans four pixels a step (7-8 ms loaded); BM_BattleFrame about 7-8 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
