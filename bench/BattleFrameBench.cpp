@@ -6,7 +6,10 @@
 // the drawing; the numbers are reported, never checked. Here (15 shared
 // cores): BM_BattleDraw 7-11 ms through SDL's software renderer (about 84
 // million instructions a frame), about 3.5 ms with the engine's own
-// offscreen loops (about 18 million); BM_BattleFrame about 3.5-4 ms.
+// offscreen loops (about 18 million); BM_BattleFrame about 3.5-4 ms. With
+// the grounds as tinted textures: BM_BattleDraw 11-14 ms (about 80
+// million) tinting pixel by pixel, about 7 ms (about 42 million) with
+// tinted spans four pixels a step (7-8 ms loaded); BM_BattleFrame about 7-8 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

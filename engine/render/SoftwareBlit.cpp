@@ -66,6 +66,70 @@ inline void Over(std::uint8_t* d, unsigned r, unsigned g, unsigned b, unsigned a
   OverRun(d, 1, Pack(Mul255(r, a), Mul255(g, a), Mul255(b, a), a), 255 - a);
 }
 
+#if defined(__SSE2__)
+/// x * a / 255 rounded, as `Mul255`, in each 16-bit lane.
+inline __m128i Mul255x8(__m128i x, __m128i a) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+/// `n` opaque texels times an opaque `tint` written over `d`: the
+/// destination neither read nor blended, as a texel times 255 alpha covers it.
+inline void TintRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba tint) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_setr_epi16(tint.r, tint.g, tint.b, 255, tint.r, tint.g, tint.b, 255);
+  for (; i + 4 <= n; i += 4, d += 16) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+    const __m128i lo = Mul255x8(_mm_unpacklo_epi8(p, zero), k);
+    const __m128i hi = Mul255x8(_mm_unpackhi_epi8(p, zero), k);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i, d += 4) {
+    std::uint8_t t[4];
+    std::memcpy(t, texels + i, 4);
+    const std::uint32_t w = Pack(Mul255(t[0], tint.r), Mul255(t[1], tint.g), Mul255(t[2], tint.b), 255);
+    std::memcpy(d, &w, 4);
+  }
+}
+
+/// `n` texels times `tint` blended over `d`, as `Over` per pixel (a zero
+/// alpha leaves a pixel as it is, a full one replaces it: the same sums).
+inline void TintOverRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba tint) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i k = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+  // Alpha is premultiplied by 255, that is kept as it is.
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  for (; i + 4 <= n; i += 4, d += 16) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+    const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    __m128i out[2];
+    for (int half = 0; half < 2; ++half) {
+      const __m128i t = half ? _mm_unpackhi_epi8(p, zero) : _mm_unpacklo_epi8(p, zero);
+      const __m128i c = Mul255x8(t, k);  // tinted texel, its alpha in lanes 3 and 7
+      __m128i a = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
+      a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i s =
+          Mul255x8(c, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full)));
+      const __m128i dd = half ? _mm_unpackhi_epi8(q, zero) : _mm_unpacklo_epi8(q, zero);
+      out[half] = _mm_add_epi16(s, Mul255x8(dd, _mm_sub_epi16(full, a)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out[0], out[1]));
+  }
+#endif
+  for (; i < n; ++i, d += 4) {
+    std::uint8_t t[4];
+    std::memcpy(t, texels + i, 4);
+    const unsigned a = Mul255(t[3], tint.a);
+    if (a) Over(d, Mul255(t[0], tint.r), Mul255(t[1], tint.g), Mul255(t[2], tint.b), a);
+  }
+}
+
 /// First and one-past-last pixel whose centre lies in [lo, hi), within [0, n).
 inline void Span(float lo, float hi, int n, int& first, int& last) {
   first = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
@@ -112,22 +176,16 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
       } else {
         for (int i = 0; i < n; ++i, d += 4) std::memcpy(d, s + col[i] * 4, 4);
       }
-    } else if (plain) {
-      for (int i = 0, n = x1 - x0; i < n; ++i, d += 4) {
-        const std::uint8_t* t = s + col[i] * 4;
-        const unsigned a = t[3];
-        if (a == 255) {
-          d[0] = t[0], d[1] = t[1], d[2] = t[2], d[3] = 255;
-        } else if (a != 0) {
-          Over(d, t[0], t[1], t[2], a);
-        }
-      }
     } else {
-      for (int i = 0, n = x1 - x0; i < n; ++i, d += 4) {
-        const std::uint8_t* t = s + col[i] * 4;
-        const unsigned a = Mul255(t[3], tint.a);
-        if (a != 0) Over(d, Mul255(t[0], tint.r), Mul255(t[1], tint.g), Mul255(t[2], tint.b), a);
-      }
+      // The row's texels, then tinted and blended four at a time.
+      const int n = x1 - x0;
+      thread_local std::vector<std::uint32_t> texels;
+      texels.resize(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) std::memcpy(&texels[static_cast<std::size_t>(i)], s + col[i] * 4, 4);
+      if (src.opaque && tint.a == 255)
+        TintRun(d, texels.data(), n, tint);
+      else
+        TintOverRun(d, texels.data(), n, tint);
     }
   }
 }
@@ -198,7 +256,21 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     pu = PlaneOf(p0, p1, p2, p0.u * tw, p1.u * tw, p2.u * tw, inv);
     pv = PlaneOf(p0, p1, p2, p0.v * th, p1.v * th, p2.v * th, inv);
   }
-  const Vertex* e[3][2] = {{&p0, &p1}, {&p1, &p2}, {&p2, &p0}};
+  // Each edge from its upper end, with its x step a row: a shared edge
+  // gives both triangles the same x, so it draws once.
+  struct Edge {
+    float topX, topY, bottomY, slope;
+  };
+  Edge e[3];
+  {
+    const Vertex* ends[3][2] = {{&p0, &p1}, {&p1, &p2}, {&p2, &p0}};
+    for (int i = 0; i < 3; ++i) {
+      const bool down = ends[i][0]->y < ends[i][1]->y;
+      const Vertex& a = down ? *ends[i][0] : *ends[i][1];
+      const Vertex& b = down ? *ends[i][1] : *ends[i][0];
+      e[i] = {a.x, a.y, b.y, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f};
+    }
+  }
   const Rgba fc = p0.color;
   const unsigned fr = Mul255(fc.r, fc.a), fg = Mul255(fc.g, fc.a), fb = Mul255(fc.b, fc.a), fk = 255 - fc.a;
   const std::uint32_t flatWord = fk == 0 ? Pack(fc.r, fc.g, fc.b, 255) : Pack(fr, fg, fb, fc.a);
@@ -209,13 +281,9 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     // The row's run: where its centre line crosses the edges, each edge
     // holding its upper end and not its lower, so a shared edge draws once.
     float left = 1e30f, right = -1e30f;
-    for (const auto& edge : e) {
-      // From its upper end: a shared edge gives both triangles the same x.
-      const bool down = edge[0]->y < edge[1]->y;
-      const Vertex& a = down ? *edge[0] : *edge[1];
-      const Vertex& b = down ? *edge[1] : *edge[0];
-      if (!(yc >= a.y && yc < b.y)) continue;
-      const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+    for (const Edge& edge : e) {
+      if (!(yc >= edge.topY && yc < edge.bottomY)) continue;
+      const float x = edge.topX + (yc - edge.topY) * edge.slope;
       left = std::min(left, x);
       right = std::max(right, x);
     }
@@ -249,6 +317,46 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
       r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
       b = pb.at + pb.dx * xc + pb.dy * yc, a = pa.at + pa.dx * xc + pa.dy * yc;
     const int maxU = tex->width - 1, maxV = tex->height - 1;
+    if (flat) {
+      // The row's texels first, then whole runs of them tinted at once.
+      if (fc.a == 0) continue;
+      const int n = x1 - x0;
+      const bool copy = plain && tex->opaque;
+      thread_local std::vector<std::uint32_t> row;
+      if (!copy) row.resize(static_cast<std::size_t>(n));
+      std::uint8_t* out = copy ? d : reinterpret_cast<std::uint8_t*>(row.data());
+      // UVs in 16.16 fixed point: stepped exactly, so when both ends of the
+      // run lie on the texture every texel between does, unclamped.
+      const auto fixed = [](float f) { return static_cast<std::int64_t>(std::floor(f * 65536.f)); };
+      const std::int64_t fu = fixed(u), fv = fixed(v), du = fixed(pu.dx), dv = fixed(pv.dx);
+      const std::int64_t lu = fu + du * (n - 1), lv = fv + dv * (n - 1);
+      const std::int64_t wu = static_cast<std::int64_t>(tex->width) << 16,
+                         wv = static_cast<std::int64_t>(tex->height) << 16;
+      const std::size_t pitch = static_cast<std::size_t>(tex->width);
+      if (fu >= 0 && lu >= 0 && fv >= 0 && lv >= 0 && fu < wu && lu < wu && fv < wv && lv < wv) {
+        std::int64_t uu = fu, vv = fv;
+        for (int i = 0; i < n; ++i, uu += du, vv += dv, out += 4)
+          std::memcpy(
+              out,
+              tex->data +
+                  (static_cast<std::size_t>(vv >> 16) * pitch + static_cast<std::size_t>(uu >> 16)) * 4,
+              4);
+      } else {
+        for (int i = 0; i < n; ++i, u += pu.dx, v += pv.dx, out += 4) {
+          const int tx = std::clamp(static_cast<int>(u), 0, maxU),
+                    ty = std::clamp(static_cast<int>(v), 0, maxV);
+          std::memcpy(
+              out, tex->data + (static_cast<std::size_t>(ty) * pitch + static_cast<std::size_t>(tx)) * 4, 4);
+        }
+      }
+      if (copy)
+        continue;
+      else if (tex->opaque && fc.a == 255)
+        TintRun(d, row.data(), n, fc);
+      else
+        TintOverRun(d, row.data(), n, fc);
+      continue;
+    }
     for (int x = x0; x < x1; ++x, d += 4, u += pu.dx, v += pv.dx) {
       const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
       const std::uint8_t* t =

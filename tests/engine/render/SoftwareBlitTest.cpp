@@ -89,4 +89,57 @@ TEST(SoftwareBlit, TintAndFillBlendLikeSourceOver) {
   }
 }
 
+/// x * a / 255 to the nearest.
+int Scale(int x, int a) { return (x * a + 127) / 255; }
+
+TEST(SoftwareBlit, TintedTexturedSpansAndRectanglesMatchSourceOverPerPixel) {
+  // A texel per pixel over a patterned target, 15 wide so that runs of four
+  // and the pixels left over both show; each pixel checked against the sums,
+  // as triangles of one colour and as a tinted rectangle.
+  constexpr int kW = 15, kH = 3;
+  struct Case {
+    const char* name;
+    bool opaqueTexels;
+    Rgba tint;
+  };
+  const Case cases[] = {
+      {"opaque texels, opaque tint (written, not blended)", true, {200, 100, 50, 255}},
+      {"opaque texels, half tint", true, {200, 100, 50, 128}},
+      {"mixed alpha, opaque tint", false, {90, 255, 170, 255}},
+      {"mixed alpha, white", false, {255, 255, 255, 255}},
+      {"mixed alpha, faint tint", false, {255, 10, 128, 3}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> texels(kW * kH * 4);
+    const int alphas[] = {0, 255, 1, 128, 254, 77};
+    for (int i = 0; i < kW * kH; ++i) {
+      texels[i * 4] = static_cast<std::uint8_t>(i * 37 + 11);
+      texels[i * 4 + 1] = static_cast<std::uint8_t>(255 - i * 13);
+      texels[i * 4 + 2] = static_cast<std::uint8_t>(i * 91);
+      texels[i * 4 + 3] = static_cast<std::uint8_t>(c.opaqueTexels ? 255 : alphas[i % 6]);
+    }
+    Target t(kW, kH, {0, 0, 0, 0});
+    for (std::size_t i = 0; i < t.bytes.size(); ++i) t.bytes[i] = static_cast<std::uint8_t>(i * 53 + 7);
+    const std::vector<std::uint8_t> before = t.bytes;
+    Target rect = t;  // the same drawn as a rectangle
+    const Vertex v[4] = {
+        {0, 0, c.tint, 0, 0}, {kW, 0, c.tint, 1, 0}, {kW, kH, c.tint, 1, 1}, {0, kH, c.tint, 0, 1}};
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    const Texels tex{texels.data(), kW, kH, c.opaqueTexels};
+    DrawTriangles(t.pixels(), v, 4, quad, 6, &tex);
+    BlitRect(rect.pixels(), 0, 0, kW, kH, tex, 0, 0, 1, 1, c.tint);
+    EXPECT_EQ(rect.bytes, t.bytes) << c.name;
+    for (int i = 0; i < kW * kH; ++i) {
+      const std::uint8_t* s = &texels[i * 4];
+      const std::uint8_t* d = &before[i * 4];
+      const int a = Scale(s[3], c.tint.a);
+      const int tint[3] = {c.tint.r, c.tint.g, c.tint.b};
+      std::array<int, 4> want{};
+      for (int k = 0; k < 3; ++k) want[k] = Scale(Scale(s[k], tint[k]), a) + Scale(d[k], 255 - a);
+      want[3] = a + Scale(d[3], 255 - a);
+      EXPECT_EQ(t.at(i % kW, i / kW), want) << c.name << " at " << i % kW << "," << i / kW;
+    }
+  }
+}
+
 }  // namespace
