@@ -1,14 +1,18 @@
 #include "engine/render/Sprite.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <fstream>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <utility>
 
 #include "engine/Exceptions.h"
 #include "engine/assets/AssetDatabase.h"
@@ -40,8 +44,10 @@ std::shared_ptr<Sprite> Sprite::LoadImage(const std::string& fullPath, int width
 }
 
 std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
-    throw ArgumentException("sprite pixels do not match " + std::to_string(width) + " x " + std::to_string(height));
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    throw ArgumentException("sprite pixels do not match " + std::to_string(width) + " x " +
+                            std::to_string(height));
   auto s = std::make_shared<Sprite>();
   s->width_ = width;
   s->height_ = height;
@@ -56,6 +62,47 @@ bool IsSvg(const std::string& path) {
   for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return end == ".svg";
 }
+// The size an SVG draws at by itself (its width and height, else its
+// viewBox), read before the decoder allocates that many pixels; 0 when it
+// names none.
+std::pair<double, double> SvgOwnSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(65536, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  const std::size_t open = head.find("<svg");
+  if (open == std::string::npos) return {0, 0};
+  const std::string tag = head.substr(open, head.find('>', open) - open);
+  auto attribute = [&](const std::string& name) -> std::string {
+    const std::regex re("[\\s]" + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+    std::smatch m;
+    return std::regex_search(tag, m, re) ? m[1].str() : std::string();
+  };
+  auto length = [](const std::string& text) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    std::string unit = end ? std::string(end) : std::string();
+    const double scale = unit.rfind("in", 0) == 0   ? 96
+                         : unit.rfind("cm", 0) == 0 ? 96 / 2.54
+                         : unit.rfind("mm", 0) == 0 ? 9.6 / 2.54
+                         : unit.rfind("pt", 0) == 0 ? 96.0 / 72
+                         : unit.rfind("pc", 0) == 0 ? 16
+                                                    : 1;
+    return std::isfinite(v) ? std::fabs(v) * scale : 1e30;
+  };
+  double w = 0, h = 0;
+  if (std::string box = attribute("viewBox"); !box.empty()) {
+    std::istringstream parts(box);
+    double x = 0, y = 0;
+    parts >> x >> y >> w >> h;
+    w = std::isfinite(w) ? std::fabs(w) : 1e30;
+    h = std::isfinite(h) ? std::fabs(h) : 1e30;
+  }
+  if (std::string a = attribute("width"); !a.empty() && a.back() != '%') w = length(a);
+  if (std::string a = attribute("height"); !a.empty() && a.back() != '%') h = length(a);
+  return {w, h};
+}
+
 }  // namespace
 
 void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, int width, int height) {
@@ -74,13 +121,23 @@ void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, i
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (in.read(reinterpret_cast<char*>(head), sizeof head) && std::equal(kPng, kPng + 8, head)) {
       auto be = [&](int at) {
-        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
-               std::uint32_t(head[at + 3]);
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
+               std::uint32_t(head[at + 2]) << 8 | std::uint32_t(head[at + 3]);
       };
       if (be(16) > kMaxSide || be(20) > kMaxSide)
-        throw AssetLoadException(shownPath, "", "image of " + std::to_string(be(16)) + " x " + std::to_string(be(20)) +
-                                                    " pixels; at most " + std::to_string(kMaxSide) + " a side");
+        throw AssetLoadException(shownPath, "",
+                                 "image of " + std::to_string(be(16)) + " x " + std::to_string(be(20)) +
+                                     " pixels; at most " + std::to_string(kMaxSide) + " a side");
     }
+  }
+  if (svg && width == 0 && height == 0) {
+    const auto [w, h] = SvgOwnSize(fullPath);
+    if (w > kMaxSvgSide || h > kMaxSvgSide)
+      throw AssetLoadException(
+          shownPath, "",
+          "drawn at its own size of " + std::to_string(static_cast<long long>(std::min(w, 1e15))) + " x " +
+              std::to_string(static_cast<long long>(std::min(h, 1e15))) + " pixels; at most " +
+              std::to_string(kMaxSvgSide) + " a side (give the sprite a size)");
   }
   SDL_Surface* loaded = nullptr;
   if (svg) {
@@ -91,21 +148,24 @@ void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, i
   } else {
     loaded = IMG_Load(fullPath.c_str());
   }
-  if (!loaded) throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + IMG_GetError());
+  if (!loaded)
+    throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + IMG_GetError());
   if (loaded->w <= 0 || loaded->h <= 0) {
     SDL_FreeSurface(loaded);
     throw AssetLoadException(shownPath, "", "the image is empty");
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) throw AssetLoadException(shownPath, "", std::string("cannot convert the image: ") + SDL_GetError());
+  if (!rgba)
+    throw AssetLoadException(shownPath, "", std::string("cannot convert the image: ") + SDL_GetError());
   width_ = rgba->w;
   height_ = rgba->h;
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < height_; ++y)
     std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
+                static_cast<const std::uint8_t*>(rgba->pixels) +
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
                 static_cast<std::size_t>(width_) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

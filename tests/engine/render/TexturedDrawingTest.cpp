@@ -151,6 +151,11 @@ TEST_F(SpriteImageTest, ImageThatFailsToDecodeStopsTheLoadNamingTheFileAndTheRea
   const Case cases[] = {
       {"art/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"></svg>"},
       {"art/garbage.svg", "this is no drawing"},
+      // Would take 40 GB at its own size: refused before the decoder allocates.
+      {"art/huge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"100000\"><rect "
+                       "width=\"10\" height=\"10\"/></svg>"},
+      {"art/huge-inches.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\" width=\"60in\" "
+                              "height=\"1in\"></svg>"},
       {"art/garbage.png", "\x89PNG\r\n\x1a\n not really"},
       {"art/missing.png", nullptr},
   };
@@ -166,6 +171,9 @@ TEST_F(SpriteImageTest, ImageThatFailsToDecodeStopsTheLoadNamingTheFileAndTheRea
       EXPECT_EQ(e.pointer(), "/texture");
       EXPECT_FALSE(e.reason().empty());
       EXPECT_THAT(e.what(), ::testing::HasSubstr(c.image));
+      if (std::string(c.image).find("huge") != std::string::npos) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("at most 4096 a side"));
+      }
     }
   }
 }
