@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Exceptions.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
@@ -126,8 +125,6 @@ void ShadowCaster::Visit(FieldVisitor& v) {
   Field(v, "offset", offset);
   Field(v, "color", color);
   Field(v, "softness", softness);
-  if (v.IsLoading() && shape != ShadowShape::Ellipse && shape != ShadowShape::Ribbon)
-    throw ArgumentException("shape must be 0 (ellipse) or 1 (ribbon)");
 }
 
 }  // namespace engine

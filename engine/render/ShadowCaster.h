@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/EnumValues.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ enum class ShadowShape : std::int32_t {
   /// consecutive vertex pairs (one edge, then the other), as spline and
   /// line ribbons are built.
   Ribbon = 1,
+};
+template <>
+struct EnumValues<ShadowShape> {
+  static constexpr ShadowShape values[] = {ShadowShape::Ellipse, ShadowShape::Ribbon};
 };
 
 /// A dark shadow on the ground plane (z = 0) under its object, shifted by
