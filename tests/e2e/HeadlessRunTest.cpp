@@ -168,6 +168,7 @@ TEST(HeadlessRun, OutOfRangeValuesInDataFilesStopTheStartUp) {
       {"settings/drawingZones.json", "/configs", nlohmann::json::array(),
        "a drawing-zone profile needs at least one configuration"},
       {"ui/button.json", "/Other", nlohmann::json::array(), "a button profile needs at least one look"},
+      {"worlds/world01.json", "/root/children/1/components/4/shape", 5, "expected one of 0, 1, not 5"},
       {"scenes/game.json", "/objects/9/children/0/components/0/imageType", 7, "expected one of 0, 1, 2, 3, not 7"},
       {"scenes/game.json", "/objects/9/children/0/children/0/children/0/components/0/alignment", 3,
        "expected one of 0, 1, 2, not 3"},
