@@ -14,12 +14,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "BuildSettings.h"
+#include "FinishedTutorial.h"
 #include "core/signal/ISignal.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
@@ -27,7 +31,9 @@
 #include "engine/inject/IFactory.h"
 #include "engine/loop/Runtime.h"
 #include "engine/nav/Navigation.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/platform/Application.h"
 #include "engine/queries/Physics.h"
 #include "engine/render/ParticleSystem.h"
@@ -38,6 +44,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/bootstrap/GameTypes.h"
 #include "game/flow/GameStatus.h"
+
 #include "game/insects/Insects.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/Wall.h"
@@ -48,16 +55,27 @@ namespace fs = std::filesystem;
 using namespace Quenvar::Game;
 
 constexpr int kInsects = 100, kWalls = 20, kEffects = 20;
+// World 1's life border lies below y = -13.5: insects past this line go back
+// to the top before they cost a life, so the level never ends.
+constexpr float kArrivedBelow = -12.f, kLostX = 11.f;
+
+const std::array<const char*, 3> kKinds = {"insects/smallAnt.json", "insects/mediumAnt.json",
+                                           "insects/bigAnt.json"};
 
 class BattleScene {
  public:
   BattleScene() {
-    data_ = fs::temp_directory_path() / ("antwall-battle-bench-" + std::to_string(::getpid()));
-    fs::remove_all(data_);
-    fs::create_directories(data_);
-    engine::Application::setPersistentDataPath(data_.string());
+    root_ = fs::temp_directory_path() / ("antwall-battle-bench-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "data");
+    // World 1 under a schedule the benchmark's kills never finish (bench/battle).
+    const fs::path assets = root_ / "assets";
+    fs::copy(build_settings::kAssetsDir, assets, fs::copy_options::recursive);
+    fs::copy(ANTWALL_BENCH_BATTLE_DIR, assets, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    bench::StoreFinishedTutorial(root_ / "data");
+    engine::Application::setPersistentDataPath((root_ / "data").string());
     engine::Runtime::Options o;
-    o.assetsRoot = build_settings::kAssetsDir;
+    o.assetsRoot = assets.string();
     rt = std::make_unique<engine::Runtime>(std::move(o));
     RegisterGameTypes(rt->types());
     navigation = std::make_unique<engine::Navigation>(*rt);
@@ -68,35 +86,19 @@ class BattleScene {
     rt->AddSystem(*render);
     engine::Scene& scene = rt->LoadSceneNow(1);
     rt->RunFrames(70);  // the world is made and its graph scanned
-    scene.container().Resolve<Quenvar::SDK::ISignal>().GetDispatcher<GameStatus>().Value(GameStatus::Running);
-
-    auto& factory =
-        scene.container().Resolve<engine::inject::IFactory<engine::GameObject&, const engine::Template&>>();
-    const std::array<const char*, 3> kinds = {"insects/smallAnt.json", "insects/mediumAnt.json",
-                                              "insects/bigAnt.json"};
-    for (int i = 0; i < kInsects; ++i) {
-      auto t = rt->assets().Load<engine::Template>(kinds[static_cast<std::size_t>(i) % kinds.size()]);
-      engine::GameObject& go = factory.Create(*t);
-      go.GetComponent<InsectManager>()->Place(
-          {static_cast<float>(i % 10) * 1.8f - 8.f, 10.f + static_cast<float>(i / 10) * 1.2f, 0});
-    }
-    auto wallTemplate = scene.Find("Drawing")->GetComponent<DrawWallController>()->wallTemplate.shared();
-    for (int i = 0; i < kWalls; ++i) {
-      engine::GameObject& go = factory.Create(*wallTemplate);
-      Wall& wall = *go.GetComponent<Wall>();
-      wall.SetColor({0.3f, 0.6f, 1.f, 1});
-      const float x = static_cast<float>(i % 5) * 4.f - 8.f, y = static_cast<float>(i / 5) * 4.f - 10.f;
-      for (int k = 0; k < 4; ++k)
-        wall.AddPoint(k, {x - 1.8f + 1.2f * static_cast<float>(k), y + (k == 1 || k == 2 ? 0.3f : 0.f), 0});
-      wall.Release(1);
-    }
+    status_ = &scene.container().Resolve<Quenvar::SDK::ISignal>().GetDispatcher<GameStatus>();
+    status_->Value(GameStatus::Running);
+    factory_ = &scene.container().Resolve<engine::inject::IFactory<engine::GameObject&, const engine::Template&>>();
+    wallTemplate_ = scene.Find("Drawing")->GetComponent<DrawWallController>()->wallTemplate.shared();
+    for (int i = 0; i < kInsects; ++i) MakeInsect(i);
+    for (int i = 0; i < kWalls; ++i) MakeWall(i);
     auto blood = rt->assets().Load<engine::Template>("effects/insectBlood.json");
     for (int i = 0; i < kEffects; ++i) {
-      engine::GameObject& go = factory.Create(*blood);
+      engine::GameObject& go = factory_->Create(*blood);
       go.transform().setPosition({static_cast<float>(i % 5) * 3.f - 6.f, static_cast<float>(i / 5) * 3.f, 0});
       effects.emplace_back(go.GetComponent<engine::ParticleSystem>());
     }
-    rt->RunFrames(60);  // insects on their way
+    for (int frame = 0; frame < 120; ++frame) Step(frame);  // insects on their way, the camera settling
   }
 
   ~BattleScene() {
@@ -109,14 +111,39 @@ class BattleScene {
     rt.reset();
     render.reset();
     std::error_code ignored;
-    fs::remove_all(data_, ignored);
+    fs::remove_all(root_, ignored);
   }
 
-  /// Starts the effects again now and then, so some are always playing.
-  void Replay(std::int64_t frame) {
-    if (frame % 30 != 0) return;
-    for (auto& p : effects)
-      if (p) p->Play();
+  /// Keeps the battle as it was set up: a killed insect or an ended wall is
+  /// made again, insects near the nest go back to the top, the effects start
+  /// again now and then. Throws if the level ended all the same.
+  void Upkeep(std::int64_t frame) {
+    for (int i = 0; i < kInsects; ++i) {
+      engine::GameObject* go = insects_[static_cast<std::size_t>(i)].get();
+      InsectManager* insect = go ? go->GetComponent<InsectManager>() : nullptr;
+      if (!insect || insect->isDestroyed()) {
+        MakeInsect(i);
+        continue;
+      }
+      const engine::Vector3 p = go->transform().position();
+      if (p.y < kArrivedBelow || std::abs(p.x) > kLostX) {
+        go->transform().setPosition(Start(i));
+        if (auto* rb = go->GetComponent<engine::Rigidbody2D>()) rb->setVelocity({0, 0});
+        insect->agent().SearchPath();
+      }
+    }
+    for (int i = 0; i < kWalls; ++i)
+      if (!walls_[static_cast<std::size_t>(i)]) MakeWall(i);
+    if (frame % 30 == 0)
+      for (auto& p : effects)
+        if (p) p->Play();
+    if (status_->Value() != GameStatus::Running) throw std::runtime_error("the battle ended");
+  }
+
+  /// One frame of play with its upkeep.
+  void Step(std::int64_t frame) {
+    Upkeep(frame);
+    rt->RunFrame();
   }
 
   std::unique_ptr<engine::Runtime> rt;
@@ -128,18 +155,55 @@ class BattleScene {
   std::vector<engine::Handle<engine::ParticleSystem>> effects;
 
  private:
-  fs::path data_;
+  /// Rows across the top of the field, above the stump at (-3, 13).
+  static engine::Vector3 Start(int i) {
+    return {static_cast<float>(i % 10) * 1.8f - 8.f, 15.f + static_cast<float>(i / 10) * 0.7f, 0};
+  }
+
+  void MakeInsect(int i) {
+    auto t = rt->assets().Load<engine::Template>(kKinds[static_cast<std::size_t>(i) % kKinds.size()]);
+    engine::GameObject& go = factory_->Create(*t);
+    go.GetComponent<InsectManager>()->Place(Start(i));
+    insects_[static_cast<std::size_t>(i)].Reset(&go);
+  }
+
+  /// A released wall across the field at spot i.
+  void MakeWall(int i) {
+    engine::GameObject& go = factory_->Create(*wallTemplate_);
+    Wall& wall = *go.GetComponent<Wall>();
+    wall.SetColor({0.3f, 0.6f, 1.f, 1});
+    const float x = static_cast<float>(i % 5) * 4.f - 8.f, y = static_cast<float>(i / 5) * 4.f - 10.f;
+    for (int k = 0; k < 4; ++k)
+      wall.AddPoint(k, {x - 1.8f + 1.2f * static_cast<float>(k), y + (k == 1 || k == 2 ? 0.3f : 0.f), 0});
+    wall.Release(1);
+    walls_[static_cast<std::size_t>(i)].Reset(&go);
+  }
+
+  fs::path root_;
+  Quenvar::SDK::ISignalDispatcher<GameStatus>* status_ = nullptr;
+
+  engine::inject::IFactory<engine::GameObject&, const engine::Template&>* factory_ = nullptr;
+  std::shared_ptr<engine::Template> wallTemplate_;
+  std::array<engine::Handle<engine::GameObject>, kInsects> insects_{};
+  std::array<engine::Handle<engine::GameObject>, kWalls> walls_{};
 };
+
+/// One drawing, on its own so a profiler can count it alone.
+[[gnu::noinline]] void DrawOnce(engine::RenderSystem& render) { render.Render(); }
 
 void BM_BattleDraw(benchmark::State& state) {
   BattleScene battle;
+  // The battle goes on between the timed drawings, so each draws a new frame.
+  battle.rt->RemoveSystem(*battle.render);
   std::int64_t frame = 0;
-  battle.Replay(0);
-  battle.rt->RunFrames(10);
   for (auto _ : state) {
-    battle.render->Render();
-    ++frame;
+    state.PauseTiming();
+    battle.Step(frame++);
+    state.ResumeTiming();
+    DrawOnce(*battle.render);
   }
+  battle.rt->AddSystem(*battle.render);
+  if (const char* shot = std::getenv("ANTWALL_BENCH_SHOT")) battle.render->SaveScreenshot(shot);
   state.SetLabel("540x960, 100 insects, 20 walls, 20 effects");
 }
 BENCHMARK(BM_BattleDraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -148,7 +212,9 @@ void BM_BattleFrame(benchmark::State& state) {
   BattleScene battle;
   std::int64_t frame = 0;
   for (auto _ : state) {
-    battle.Replay(frame++);
+    state.PauseTiming();
+    battle.Upkeep(frame++);
+    state.ResumeTiming();
     battle.rt->RunFrame();
   }
   state.SetLabel("540x960, 100 insects, 20 walls, 20 effects, simulation and drawing");

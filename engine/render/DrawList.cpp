@@ -38,7 +38,7 @@ void DrawList::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3], 
     float halfW = halfH * aspect;
     float vx = 0.5f + 0.5f * view[i].x / halfW;
     float vy = 0.5f + 0.5f * view[i].y / halfH;
-    vertices.push_back({{vx * width_, (1.f - vy) * height_}, colors[i], uvs[i]});
+    vertices.push_back({{vx * width_, (1.f - vy) * height_}, colors[i], uvs[i], orthographic_ ? 1.f : 1.f / view[i].z});
     indices.push_back(base + i);
   }
 }
@@ -87,7 +87,7 @@ void ClipHalf(const Polygon& in, Polygon& out, int axis, float bound, float sign
 }  // namespace
 
 int DrawList::PerspectiveSteps(const Vector3 (&world)[3]) const {
-  if (orthographic_) return 1;
+  if (orthographic_ || backendMapsTextures) return 1;
   float zmin = 1e30f, zmax = 0;
   Vector2 screen[3];
   float aspect = width_ / height_;
@@ -111,6 +111,10 @@ int DrawList::PerspectiveSteps(const Vector3 (&world)[3]) const {
 
 void DrawList::AddTexturedTriangle(const Vector3 (&world)[3], const Color (&colors)[3],
                                    const Vector2 (&uvs)[3], int steps) {
+  if (backendMapsTextures) {
+    AddClippedToNear({{world[0], colors[0], uvs[0]}, {world[1], colors[1], uvs[1]}, {world[2], colors[2], uvs[2]}});
+    return;
+  }
   const int n = std::clamp(steps, 1, 16);
   const Corner k[3] = {
       {world[0], colors[0], uvs[0]}, {world[1], colors[1], uvs[1]}, {world[2], colors[2], uvs[2]}};
@@ -138,6 +142,39 @@ void DrawList::AddTexturedTriangle(const Vector3 (&world)[3], const Color (&colo
       AddRepeated(at(i, j), at(i + 1, j), at(i, j + 1));
       if (i + j + 1 < n) AddRepeated(at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
     }
+}
+
+void DrawList::AddClippedToNear(const Corner (&k)[3]) {
+  float z[3];
+  bool behind = false;
+  for (int i = 0; i < 3; ++i) {
+    z[i] = orthographic_ ? near_ : (inverseRotation_ * (k[i].world - position_)).z;
+    behind = behind || z[i] < near_;
+  }
+  if (!behind) {
+    AddTriangle({k[0].world, k[1].world, k[2].world}, {k[0].color, k[1].color, k[2].color},
+                {k[0].uv, k[1].uv, k[2].uv});
+    return;
+  }
+  // The part in front of the near plane, cut a little inside it so the
+  // pieces are not dropped for a rounding step.
+  const float plane = near_ * 1.0001f;
+  Corner kept[4];
+  int n = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    if (z[i] >= plane) kept[n++] = k[i];
+    if ((z[i] >= plane) != (z[j] >= plane)) {
+      const bool iLow = z[i] < z[j];  // from the same end either way: neighbours meet
+      const Corner& lo = iLow ? k[i] : k[j];
+      const Corner& hi = iLow ? k[j] : k[i];
+      const float zl = iLow ? z[i] : z[j], zh = iLow ? z[j] : z[i];
+      kept[n++] = Lerp(lo, hi, (plane - zl) / (zh - zl));
+    }
+  }
+  for (int i = 1; i + 1 < n; ++i)
+    AddTriangle({kept[0].world, kept[i].world, kept[i + 1].world}, {kept[0].color, kept[i].color, kept[i + 1].color},
+                {kept[0].uv, kept[i].uv, kept[i + 1].uv});
 }
 
 void DrawList::AddRepeated(const Corner& p0, const Corner& p1, const Corner& p2) {

@@ -15,6 +15,7 @@ struct DrawVertex {
   Vector2 position;
   Color color;
   Vector2 uv;
+  float q = 1;  // 1 / distance along the view axis (1 when orthographic), for perspective mapping
 };
 
 /// The triangles one renderer emits for one frame, projected by the
@@ -42,6 +43,7 @@ class DrawList {
   /// (pieces are cut along whole UV lines, as the backend takes UVs in
   /// [0, 1] only). Triangles sharing an edge must use the same steps to meet
   /// without seams, so a renderer picks one count for all its triangles.
+  /// With `backendMapsTextures` the triangle is added whole, UVs as given.
   void AddTexturedTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const Vector2 (&uvs)[3],
                            int steps);
   /// How many steps along each edge a triangle needs so that mapping its
@@ -62,9 +64,14 @@ class DrawList {
   /// How far from the camera, along the view axis, shadows are drawn this
   /// frame (the render pipeline's setting).
   float shadowDistance = 50;
+  /// The backend maps textures in perspective (from each vertex's `q`) and
+  /// repeats UVs past [0, 1] itself, so textured triangles need no cutting.
+  bool backendMapsTextures = false;
 
  private:
   void AddRepeated(const Corner& a, const Corner& b, const Corner& c);
+  /// The part of a triangle in front of the near plane, whole.
+  void AddClippedToNear(const Corner (&k)[3]);
 
   Vector3 position_{0, 0, 0};
   Quaternion inverseRotation_{1, 0, 0, 0};

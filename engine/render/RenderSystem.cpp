@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +61,30 @@ struct RenderSystem::Impl final : Canvas2D {
   std::vector<std::string> screenshotRequests;
   std::vector<SDL_Vertex> vignetteVertices;
   std::vector<int> vignetteIndices;
+
+  // The leading draws of a frame that repeat the last frame's exactly (the
+  // grounds under a camera at rest) leave the same pixels: those are kept
+  // and copied in instead of drawn again. Offscreen only.
+  struct KeptDraw {
+    std::uint64_t texture;  // sprite id, 0 for none
+    const Sprite* sprite;   // as this frame's draw names it
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    bool Same(const DrawList& l) const {
+      return texture == (l.texture ? l.texture->id() : 0) && vertices.size() == l.vertices.size() &&
+             indices == l.indices &&
+             std::memcmp(vertices.data(), l.vertices.data(), vertices.size() * sizeof(DrawVertex)) == 0;
+    }
+  };
+  struct Backdrop {
+    std::uint32_t background = 0;
+    std::vector<KeptDraw> draws;       // the kept draws, in order
+    std::vector<std::uint8_t> pixels;  // the target after them; empty while learning
+    std::vector<KeptDraw> last;        // the last frame's draws, while learning
+  } backdrop;
+  DrawList keptList;
+  std::uint32_t clearColor = 0;  // the frame's background, packed
+  std::uint32_t Background() const { return clearColor; }
 
   // Text: one font per pixel size, one white texture per (size, text), tinted when drawn.
   std::unordered_map<int, TTF_Font*> fonts;
@@ -278,10 +303,12 @@ struct RenderSystem::Impl final : Canvas2D {
 
   /// Every enabled renderer on an active object of the camera's layers,
   /// lower `sortingOrder` first, then far before near.
-  void DrawScene(const Camera& cam, int width, int height) {
+  void DrawScene(const Camera& cam, int width, int height, bool keepBackdrop = false) {
     list.Begin(cam, width, height);
     const RenderPipelineSettings* settings = RenderPipelineSettings::Current();
     list.shadowDistance = settings ? settings->shadowDistance : RenderPipelineSettings().shadowDistance;
+    // The offscreen loops map textures in perspective and repeat them; SDL's need them cut.
+    list.backendMapsTextures = surface && !SDL_GetRenderTarget(renderer);
     items.clear();
     const auto& all = Renderer::all();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -296,14 +323,98 @@ struct RenderSystem::Impl final : Canvas2D {
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.index < b.index;
     });
+    soft::Pixels px{};
+    keepBackdrop = keepBackdrop && list.backendMapsTextures && Direct(px);
+    BackdropMatch match(*this, keepBackdrop);
     for (const DrawItem& item : items) {
       Runtime::Guard(item.renderer, "Render", [&] {
         list.Reset();
         item.renderer->Emit(list);
-        Submit(list);
+        if (!match.Skip(list)) Submit(list);
       });
     }
+    match.End();
   }
+
+  /// Follows a frame's draws against the kept backdrop: draws that repeat
+  /// it are held back until the first that does not, where the kept pixels
+  /// (or, when only some repeated, those draws) are put down first. While
+  /// learning, the leading draws that repeat the last frame's become the
+  /// backdrop, and the target after them its pixels.
+  struct BackdropMatch {
+    Impl& im;
+    bool on;
+    bool matching;
+    std::size_t matched = 0;
+    std::vector<KeptDraw> seen;  // this frame's draws, while learning
+
+    BackdropMatch(Impl& impl, bool enabled) : im(impl), on(enabled), matching(on) {
+      if (!on) return;
+      Backdrop& b = im.backdrop;
+      if (b.background != im.Background()) b = Backdrop{im.Background(), {}, {}, {}};
+      if (b.pixels.empty()) b.draws.swap(b.last);  // learning: matched against the last frame
+    }
+
+    bool Learning() const { return im.backdrop.pixels.empty(); }
+
+    /// Whether `l` is held back, as the backdrop's next draw.
+    bool Skip(const DrawList& l) {
+      if (!on) return false;
+      Backdrop& b = im.backdrop;
+      if (matching && matched < b.draws.size() && b.draws[matched].Same(l)) {
+        b.draws[matched].sprite = l.texture;
+        ++matched;
+        if (Learning()) seen.push_back(Copy(l));
+        return true;
+      }
+      if (matching) Diverge();
+      if (on && Learning()) seen.push_back(Copy(l));
+      return false;
+    }
+
+    void End() {
+      if (!on) return;
+      if (matching) Diverge();
+      if (on && Learning()) im.backdrop.last.swap(seen);
+    }
+
+   private:
+    static KeptDraw Copy(const DrawList& l) { return {l.texture ? l.texture->id() : 0, l.texture, l.vertices, l.indices}; }
+
+    void Diverge() {
+      matching = false;
+      Backdrop& b = im.backdrop;
+      soft::Pixels px{};
+      im.Direct(px);
+      const std::size_t bytes = static_cast<std::size_t>(px.pitch) * static_cast<std::size_t>(px.height);
+      if (!Learning() && matched == b.draws.size() && b.pixels.size() == bytes) {
+        std::memcpy(px.data, b.pixels.data(), bytes);
+        on = false;
+        return;
+      }
+      // The held-back draws, from the kept lists (the same as this frame's).
+      DrawList& l = im.keptList;
+      for (std::size_t k = 0; k < matched; ++k) {
+        l.vertices = b.draws[k].vertices;
+        l.indices = b.draws[k].indices;
+        l.texture = b.draws[k].sprite;
+        im.Submit(l);
+      }
+      if (Learning()) {
+        if (matched == 0) return;  // nothing repeated: go on learning
+        b.draws.resize(matched);
+        b.pixels.assign(px.data, px.data + bytes);
+        b.last.clear();
+        on = false;
+        return;
+      }
+      // The backdrop changed: learn again, from this frame's draws.
+      seen.assign(std::make_move_iterator(b.draws.begin()),
+                  std::make_move_iterator(b.draws.begin() + static_cast<std::ptrdiff_t>(matched)));
+      b.draws.clear();
+      b.pixels.clear();
+    }
+  };
 
   /// A vignette as a grid whose vertex alphas follow `VignetteStrength`;
   /// SDL blends between them, so a coarse grid looks smooth.
@@ -344,7 +455,7 @@ struct RenderSystem::Impl final : Canvas2D {
     if (soft::Pixels px; Direct(px)) {
       softVertices.clear();
       for (const DrawVertex& v : l.vertices)
-        softVertices.push_back({v.position.x, v.position.y, ToRgba(v.color), v.uv.x, v.uv.y});
+        softVertices.push_back({v.position.x, v.position.y, ToRgba(v.color), v.uv.x, v.uv.y, v.q});
       soft::Texels tex{};
       const bool textured = l.texture && l.texture->width() > 0;
       if (textured) tex = TexelsOf(*l.texture);
@@ -430,14 +541,18 @@ void RenderSystem::Render() {
     SDL_RenderSetViewport(im.renderer, &viewport);
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(im.renderer, nullptr);
+  } else if (soft::Pixels px; im.Direct(px)) {
+    // SDL's own clear of a software surface takes longer than drawing the ground.
+    soft::Clear(px, {bg.r, bg.g, bg.b, 255});
   } else {
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(im.renderer);
   }
   Screen::SetSize(width_, height_);
+  im.clearColor = std::uint32_t(bg.r) << 16 | std::uint32_t(bg.g) << 8 | bg.b;
 
   if (cam) {
-    im.DrawScene(*cam, width_, height_);
+    im.DrawScene(*cam, width_, height_, true);
     if (const PostProcessProfile* profile = cam->postProcessProfile.get(); profile && profile->vignette)
       im.DrawVignette(*profile->vignette);
   }

@@ -68,7 +68,7 @@ inline void Over(std::uint8_t* d, unsigned r, unsigned g, unsigned b, unsigned a
 
 #if defined(__SSE2__)
 /// x * a / 255 rounded, as `Mul255`, in each 16-bit lane.
-inline __m128i Mul255x8(__m128i x, __m128i a) {
+[[gnu::always_inline]] inline __m128i Mul255x8(__m128i x, __m128i a) {
   const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
   return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
@@ -96,44 +96,84 @@ inline void TintRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba ti
   }
 }
 
+#if defined(__SSE2__)
+/// Two texels times `k` (the tint, 16 bits a channel) blended over two
+/// pixels, each channel widened to 16 bits, as `Over` does each.
+[[gnu::always_inline]] inline __m128i TintOver2(__m128i t, __m128i dd, __m128i k, bool plain) {
+  const __m128i full = _mm_set1_epi16(255);
+  // Alpha is premultiplied by 255, that is kept as it is.
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  const __m128i c = plain ? t : Mul255x8(t, k);  // tinted texel, its alpha in lanes 3 and 7
+  __m128i a = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
+  a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128i s = Mul255x8(c, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full)));
+  return _mm_add_epi16(s, Mul255x8(dd, _mm_sub_epi16(full, a)));
+}
+
+/// Four texels `p` times `k` blended over four pixels `q`; `plain`: the tint is white.
+[[gnu::always_inline]] inline __m128i TintOver4(__m128i p, __m128i q, __m128i k, bool plain) {
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_packus_epi16(TintOver2(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), k, plain),
+                          TintOver2(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), k, plain));
+}
+#endif
+
 /// `n` texels times `tint` blended over `d`, as `Over` per pixel (a zero
 /// alpha leaves a pixel as it is, a full one replaces it: the same sums).
 inline void TintOverRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba tint) {
   int i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
   const __m128i k = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
-  // Alpha is premultiplied by 255, that is kept as it is.
-  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   for (; i + 4 <= n; i += 4, d += 16) {
     const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
     const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    __m128i out[2];
-    for (int half = 0; half < 2; ++half) {
-      const __m128i t = half ? _mm_unpackhi_epi8(p, zero) : _mm_unpacklo_epi8(p, zero);
-      const __m128i c = Mul255x8(t, k);  // tinted texel, its alpha in lanes 3 and 7
-      __m128i a = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
-      a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-      const __m128i s =
-          Mul255x8(c, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full)));
-      const __m128i dd = half ? _mm_unpackhi_epi8(q, zero) : _mm_unpacklo_epi8(q, zero);
-      out[half] = _mm_add_epi16(s, Mul255x8(dd, _mm_sub_epi16(full, a)));
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out[0], out[1]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), TintOver4(p, q, k, plain));
   }
-#endif
+  if (i < n) {  // the last one to three, padded with clear texels that change nothing
+    // Word by word, not in a loop the compiler would make a library copy of.
+    const int rest = n - i;
+    alignas(16) std::uint32_t tp[4] = {}, tq[4] = {};
+    tp[0] = texels[i], std::memcpy(&tq[0], d, 4);
+    if (rest > 1) tp[1] = texels[i + 1], std::memcpy(&tq[1], d + 4, 4);
+    if (rest > 2) tp[2] = texels[i + 2], std::memcpy(&tq[2], d + 8, 4);
+    const __m128i out = TintOver4(_mm_load_si128(reinterpret_cast<const __m128i*>(tp)),
+                                  _mm_load_si128(reinterpret_cast<const __m128i*>(tq)), k, plain);
+    _mm_store_si128(reinterpret_cast<__m128i*>(tq), out);
+    std::memcpy(d, &tq[0], 4);
+    if (rest > 1) std::memcpy(d + 4, &tq[1], 4);
+    if (rest > 2) std::memcpy(d + 8, &tq[2], 4);
+  }
+#else
   for (; i < n; ++i, d += 4) {
     std::uint8_t t[4];
     std::memcpy(t, texels + i, 4);
     const unsigned a = Mul255(t[3], tint.a);
     if (a) Over(d, Mul255(t[0], tint.r), Mul255(t[1], tint.g), Mul255(t[2], tint.b), a);
   }
+#endif
+}
+
+/// ceil(x) held to [lo, hi] (lo for what is not a number), without a call:
+/// the rounding the compiler emits for std::ceil costs more than the rest
+/// of a row.
+inline int CeilIn(float x, int lo, int hi) {
+  if (!(x > static_cast<float>(lo))) return lo;
+  if (x >= static_cast<float>(hi)) return hi;
+  const int i = static_cast<int>(x);
+  return i + (x > static_cast<float>(i));
+}
+
+/// floor(f) for f well within the range of 64-bit integers.
+inline std::int64_t FloorWide(float f) {
+  const auto i = static_cast<std::int64_t>(f);
+  return i - (f < static_cast<float>(i));
 }
 
 /// First and one-past-last pixel whose centre lies in [lo, hi), within [0, n).
 inline void Span(float lo, float hi, int n, int& first, int& last) {
-  first = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
-  last = std::min(n, static_cast<int>(std::ceil(hi - 0.5f)));
+  first = CeilIn(lo - 0.5f, 0, n);
+  last = CeilIn(hi - 0.5f, 0, n);
 }
 
 }  // namespace
@@ -190,6 +230,14 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
   }
 }
 
+void Clear(const Pixels& dst, Rgba color) {
+  const std::uint32_t word = Pack(color.r, color.g, color.b, color.a);
+  for (int y = 0; y < dst.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch));
+    std::fill_n(row, dst.width, word);
+  }
+}
+
 void FillRect(const Pixels& dst, float left, float top, float right, float bottom, Rgba color) {
   if (color.a == 0) return;
   int x0, x1, y0, y1;
@@ -225,6 +273,96 @@ Plane PlaneOf(const Vertex& p0, const Vertex& p1, const Vertex& p2, float a0, fl
   return {a0 - dx * p0.x - dy * p0.y, dx, dy};
 }
 
+/// `x` moved by whole `w`s into [0, w), for a repeated texture.
+inline float Wrap(float x, float w, float inverseW) {
+  const float k = x * inverseW;
+  const float r = k == k ? x - static_cast<float>(FloorWide(std::clamp(k, -1e9f, 1e9f))) * w : 0.f;
+  return r < 0.f ? r + w : r;  // a rounding step below 0
+}
+
+/// A texel coordinate in 16.16 fixed point (0 for what is not a number).
+inline std::int64_t Fixed(float f) {
+  return f == f ? FloorWide(std::clamp(f, -1e9f, 1e9f) * 65536.f) : 0;
+}
+
+/// `n` texels from (u, v) in steps of (du, dv), 16.16 texel units, all on
+/// the texture.
+inline void GatherInside(std::uint8_t* out, const Texels& tex, std::int64_t u, std::int64_t v, std::int64_t du,
+                         std::int64_t dv, int n) {
+  const std::size_t pitch = static_cast<std::size_t>(tex.width);
+  if ((v >> 16) == ((v + dv * (n - 1)) >> 16)) {  // one texel row, as along a row of a ground seen level
+    const std::uint8_t* line = tex.data + static_cast<std::size_t>(v >> 16) * pitch * 4;
+    int i = 0;
+    for (; i + 4 <= n; i += 4, u += 4 * du, out += 16) {
+      std::memcpy(out, line + static_cast<std::size_t>(u >> 16) * 4, 4);
+      std::memcpy(out + 4, line + static_cast<std::size_t>((u + du) >> 16) * 4, 4);
+      std::memcpy(out + 8, line + static_cast<std::size_t>((u + 2 * du) >> 16) * 4, 4);
+      std::memcpy(out + 12, line + static_cast<std::size_t>((u + 3 * du) >> 16) * 4, 4);
+    }
+    for (; i < n; ++i, u += du, out += 4) std::memcpy(out, line + static_cast<std::size_t>(u >> 16) * 4, 4);
+    return;
+  }
+  for (int i = 0; i < n; ++i, u += du, v += dv, out += 4)
+    std::memcpy(out, tex.data + (static_cast<std::size_t>(v >> 16) * pitch + static_cast<std::size_t>(u >> 16)) * 4,
+                4);
+}
+
+/// `n` texels from (u, v) in steps of (du, dv), texel units in 16.16, into
+/// `out`: past the edges repeated, or the edge texel held.
+inline void Gather(std::uint8_t* out, const Texels& tex, std::int64_t u, std::int64_t v, std::int64_t du,
+            std::int64_t dv, int n, bool repeat) {
+  const std::int64_t wu = static_cast<std::int64_t>(tex.width) << 16, wv = static_cast<std::int64_t>(tex.height)
+                                                                              << 16;
+  const std::size_t pitch = static_cast<std::size_t>(tex.width);
+  const auto fetch = [&](std::uint8_t* to, std::int64_t uu, std::int64_t vv) {
+    std::memcpy(to, tex.data + (static_cast<std::size_t>(vv >> 16) * pitch + static_cast<std::size_t>(uu >> 16)) * 4,
+                4);
+  };
+  if (repeat) {  // the caller wraps the start; a rounding step may leave it on the edge
+    if (u < 0 || u >= wu) u %= wu, u += u < 0 ? wu : 0;
+    if (v < 0 || v >= wv) v %= wv, v += v < 0 ? wv : 0;
+  }
+  {
+    const std::int64_t lu = u + du * (n - 1), lv = v + dv * (n - 1);
+    if (u >= 0 && lu >= 0 && v >= 0 && lv >= 0 && u < wu && lu < wu && v < wv && lv < wv) {
+      GatherInside(out, tex, u, v, du, dv, n);
+      return;
+    }
+  }
+  if (!repeat) {
+    const int maxU = tex.width - 1, maxV = tex.height - 1;
+    for (int i = 0; i < n; ++i, u += du, v += dv, out += 4) {
+      const int tx = static_cast<int>(std::clamp<std::int64_t>(u >> 16, 0, maxU));
+      const int ty = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, maxV));
+      std::memcpy(out, tex.data + (static_cast<std::size_t>(ty) * pitch + static_cast<std::size_t>(tx)) * 4, 4);
+    }
+    return;
+  }
+  if (du <= -wu || du >= wu || dv <= -wv || dv >= wv) {
+    for (int i = 0; i < n; ++i, out += 4, u += du, v += dv) {  // more than a texture a pixel
+      std::int64_t uu = u % wu, vv = v % wv;
+      fetch(out, uu < 0 ? uu + wu : uu, vv < 0 ? vv + wv : vv);
+    }
+    return;
+  }
+  // Repeated: pieces that stay on the texture, each wrapped once at its end.
+  const auto steps = [](std::int64_t room, std::int64_t step) {  // whole steps within room, plus one
+    return static_cast<int>(static_cast<double>(room) / static_cast<double>(step)) + 1;
+  };
+  while (n > 0) {
+    int m = n;
+    if (du > 0) m = std::min(m, steps(wu - 1 - u, du));
+    if (du < 0) m = std::min(m, steps(u, -du));
+    if (dv > 0) m = std::min(m, steps(wv - 1 - v, dv));
+    if (dv < 0) m = std::min(m, steps(v, -dv));
+    GatherInside(out, tex, u, v, du, dv, m);
+    out += static_cast<std::ptrdiff_t>(m) * 4, n -= m;
+    u += du * m, v += dv * m;
+    if (u >= wu) u -= wu; else if (u < 0) u += wu;
+    if (v >= wv) v -= wv; else if (v < 0) v += wv;
+  }
+}
+
 inline unsigned ToByte(float v) { return static_cast<unsigned>(std::clamp(v, 0.f, 255.f) + 0.5f); }
 
 void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const Vertex& p2,
@@ -249,44 +387,60 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     pb = PlaneOf(p0, p1, p2, p0.color.b, p1.color.b, p2.color.b, inv);
     pa = PlaneOf(p0, p1, p2, p0.color.a, p1.color.a, p2.color.a, inv);
   }
-  float tw = 0, th = 0;
+  // Texel coordinates across the triangle; in perspective u, v and 1 over
+  // the depth run straight across the screen and are divided at each pixel.
+  bool perspective = false, repeat = false;
+  Plane pq{};
+  const float tw = tex ? static_cast<float>(tex->width) : 1.f, th = tex ? static_cast<float>(tex->height) : 1.f;
+  const float itw = 1.f / tw, ith = 1.f / th;
   if (tex) {
-    tw = static_cast<float>(tex->width);
-    th = static_cast<float>(tex->height);
-    pu = PlaneOf(p0, p1, p2, p0.u * tw, p1.u * tw, p2.u * tw, inv);
-    pv = PlaneOf(p0, p1, p2, p0.v * th, p1.v * th, p2.v * th, inv);
-  }
-  // Each edge from its upper end, with its x step a row: a shared edge
-  // gives both triangles the same x, so it draws once.
-  struct Edge {
-    float topX, topY, bottomY, slope;
-  };
-  Edge e[3];
-  {
-    const Vertex* ends[3][2] = {{&p0, &p1}, {&p1, &p2}, {&p2, &p0}};
-    for (int i = 0; i < 3; ++i) {
-      const bool down = ends[i][0]->y < ends[i][1]->y;
-      const Vertex& a = down ? *ends[i][0] : *ends[i][1];
-      const Vertex& b = down ? *ends[i][1] : *ends[i][0];
-      e[i] = {a.x, a.y, b.y, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f};
+    const float qLo = std::min({p0.q, p1.q, p2.q}), qHi = std::max({p0.q, p1.q, p2.q});
+    perspective = qLo > 0.f && qHi > qLo * 1.0002f;
+    for (const Vertex* p : {&p0, &p1, &p2})
+      repeat = repeat || p->u < 0.f || p->u > 1.f || p->v < 0.f || p->v > 1.f;
+    if (perspective) {
+      pq = PlaneOf(p0, p1, p2, p0.q, p1.q, p2.q, inv);
+      pu = PlaneOf(p0, p1, p2, p0.u * tw * p0.q, p1.u * tw * p1.q, p2.u * tw * p2.q, inv);
+      pv = PlaneOf(p0, p1, p2, p0.v * th * p0.q, p1.v * th * p1.q, p2.v * th * p2.q, inv);
+    } else {
+      pu = PlaneOf(p0, p1, p2, p0.u * tw, p1.u * tw, p2.u * tw, inv);
+      pv = PlaneOf(p0, p1, p2, p0.v * th, p1.v * th, p2.v * th, inv);
     }
   }
+  // Each edge from its upper end, with its x step a row: a shared edge
+  // gives both triangles the same x, so it draws once. With the corners by
+  // height, every row crosses the long edge and one of the two short ones.
+  struct Edge {
+    float topX, topY, slope;
+    float At(float yc) const { return topX + (yc - topY) * slope; }
+  };
+  const Vertex* byY[3] = {&p0, &p1, &p2};
+  if (byY[1]->y < byY[0]->y) std::swap(byY[0], byY[1]);
+  if (byY[2]->y < byY[1]->y) std::swap(byY[1], byY[2]);
+  if (byY[1]->y < byY[0]->y) std::swap(byY[0], byY[1]);
+  const auto edgeOf = [](const Vertex& a, const Vertex& b) {
+    return Edge{a.x, a.y, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f};
+  };
+  const Edge longEdge = edgeOf(*byY[0], *byY[2]), upper = edgeOf(*byY[0], *byY[1]),
+             lower = edgeOf(*byY[1], *byY[2]);
+  const int split = CeilIn(byY[1]->y - 0.5f, y0, y1);
   const Rgba fc = p0.color;
   const unsigned fr = Mul255(fc.r, fc.a), fg = Mul255(fc.g, fc.a), fb = Mul255(fc.b, fc.a), fk = 255 - fc.a;
   const std::uint32_t flatWord = fk == 0 ? Pack(fc.r, fc.g, fc.b, 255) : Pack(fr, fg, fb, fc.a);
   const bool plain = flat && fc.r == 255 && fc.g == 255 && fc.b == 255 && fc.a == 255;
 
+  // The row's texels, for runs tinted after they are gathered.
+  thread_local std::vector<std::uint32_t> rowTexels;
+  if (tex && rowTexels.size() < static_cast<std::size_t>(dst.width))
+    rowTexels.resize(static_cast<std::size_t>(dst.width));
+  std::uint32_t* const row = rowTexels.data();
+
   for (int y = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
     // The row's run: where its centre line crosses the edges, each edge
     // holding its upper end and not its lower, so a shared edge draws once.
-    float left = 1e30f, right = -1e30f;
-    for (const Edge& edge : e) {
-      if (!(yc >= edge.topY && yc < edge.bottomY)) continue;
-      const float x = edge.topX + (yc - edge.topY) * edge.slope;
-      left = std::min(left, x);
-      right = std::max(right, x);
-    }
+    const float xa = longEdge.At(yc), xb = (y < split ? upper : lower).At(yc);
+    const float left = std::min(xa, xb), right = std::max(xa, xb);
     if (!(right > left)) continue;
     int x0, x1;
     Span(left, right, dst.width, x0, x1);
@@ -311,76 +465,53 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
       }
       continue;
     }
-    float u = pu.at + pu.dx * xc + pu.dy * yc, v = pv.at + pv.dx * xc + pv.dy * yc;
-    float r = 0, g = 0, b = 0, a = 0;
-    if (!flat)
-      r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
-      b = pb.at + pb.dx * xc + pb.dy * yc, a = pa.at + pa.dx * xc + pa.dy * yc;
-    const int maxU = tex->width - 1, maxV = tex->height - 1;
-    if (flat) {
-      // The row's texels first, then whole runs of them tinted at once.
-      if (fc.a == 0) continue;
-      const int n = x1 - x0;
-      const bool copy = plain && tex->opaque;
-      thread_local std::vector<std::uint32_t> row;
-      if (!copy) row.resize(static_cast<std::size_t>(n));
-      std::uint8_t* out = copy ? d : reinterpret_cast<std::uint8_t*>(row.data());
-      // UVs in 16.16 fixed point: stepped exactly, so when both ends of the
-      // run lie on the texture every texel between does, unclamped.
-      const auto fixed = [](float f) { return static_cast<std::int64_t>(std::floor(f * 65536.f)); };
-      const std::int64_t fu = fixed(u), fv = fixed(v), du = fixed(pu.dx), dv = fixed(pv.dx);
-      const std::int64_t lu = fu + du * (n - 1), lv = fv + dv * (n - 1);
-      const std::int64_t wu = static_cast<std::int64_t>(tex->width) << 16,
-                         wv = static_cast<std::int64_t>(tex->height) << 16;
-      const std::size_t pitch = static_cast<std::size_t>(tex->width);
-      if (fu >= 0 && lu >= 0 && fv >= 0 && lv >= 0 && fu < wu && lu < wu && fv < wv && lv < wv) {
-        std::int64_t uu = fu, vv = fv;
-        for (int i = 0; i < n; ++i, uu += du, vv += dv, out += 4)
-          std::memcpy(
-              out,
-              tex->data +
-                  (static_cast<std::size_t>(vv >> 16) * pitch + static_cast<std::size_t>(uu >> 16)) * 4,
-              4);
-      } else {
-        for (int i = 0; i < n; ++i, u += pu.dx, v += pv.dx, out += 4) {
-          const int tx = std::clamp(static_cast<int>(u), 0, maxU),
-                    ty = std::clamp(static_cast<int>(v), 0, maxV);
-          std::memcpy(
-              out, tex->data + (static_cast<std::size_t>(ty) * pitch + static_cast<std::size_t>(tx)) * 4, 4);
-        }
+    if (flat && fc.a == 0) continue;
+    const int n = x1 - x0;
+    const bool copy = plain && tex->opaque;
+    std::uint8_t* out = copy ? d : reinterpret_cast<std::uint8_t*>(row);
+    if (!perspective) {
+      float u0 = pu.at + pu.dx * xc + pu.dy * yc, v0 = pv.at + pv.dx * xc + pv.dy * yc;
+      if (repeat) u0 = Wrap(u0, tw, itw), v0 = Wrap(v0, th, ith);
+      Gather(out, *tex, Fixed(u0), Fixed(v0), Fixed(pu.dx), Fixed(pv.dx), n, repeat);
+    } else {
+      // Exact at the ends of pieces, straight between: a division a piece.
+      // A piece of m pixels whose depth changes by the ratio 1 + e strays
+      // about m e / 4 pixels in its middle; pieces stray less than 0.1.
+      float sq = pq.at + pq.dx * xc + pq.dy * yc, su = pu.at + pu.dx * xc + pu.dy * yc,
+            sv = pv.at + pv.dx * xc + pv.dy * yc;
+      sq = std::max(sq, 1e-12f);
+      const float change = std::fabs(pq.dx) / sq;  // e a pixel
+      const int piece = change * static_cast<float>(n * n) < 0.4f
+                            ? n
+                            : std::max(8, static_cast<int>(std::sqrt(0.4f / std::max(change, 1e-12f))));
+      float u0 = su / sq, v0 = sv / sq;
+      for (int i = 0; i < n; i += piece) {
+        const int m = std::min(piece, n - i);
+        const float fm = static_cast<float>(m);
+        sq += pq.dx * fm, su += pu.dx * fm, sv += pv.dx * fm;
+        const float iq = 1.f / std::max(sq, 1e-12f);
+        const float u1 = su * iq, v1 = sv * iq;
+        const float step = 1.f / fm;
+        Gather(out + static_cast<std::ptrdiff_t>(i) * 4, *tex, Fixed(repeat ? Wrap(u0, tw, itw) : u0),
+               Fixed(repeat ? Wrap(v0, th, ith) : v0), Fixed((u1 - u0) * step), Fixed((v1 - v0) * step), m, repeat);
+        u0 = u1, v0 = v1;
       }
-      if (copy)
-        continue;
-      else if (tex->opaque && fc.a == 255)
-        TintRun(d, row.data(), n, fc);
+    }
+    if (copy) continue;
+    if (flat) {
+      if (tex->opaque && fc.a == 255)
+        TintRun(d, row, n, fc);
       else
-        TintOverRun(d, row.data(), n, fc);
+        TintOverRun(d, row, n, fc);
       continue;
     }
-    for (int x = x0; x < x1; ++x, d += 4, u += pu.dx, v += pv.dx) {
-      const int tx = std::clamp(static_cast<int>(u), 0, maxU), ty = std::clamp(static_cast<int>(v), 0, maxV);
-      const std::uint8_t* t =
-          tex->data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex->width) +
-                       static_cast<std::size_t>(tx)) *
-                          4;
-      if (plain && tex->opaque) {
-        std::memcpy(d, t, 4);
-        continue;
-      }
-      if (plain) {
-        if (t[3] == 255)
-          d[0] = t[0], d[1] = t[1], d[2] = t[2], d[3] = 255;
-        else if (t[3])
-          Over(d, t[0], t[1], t[2], t[3]);
-        continue;
-      }
-      unsigned cr = fc.r, cg = fc.g, cb = fc.b, ca = fc.a;
-      if (!flat) {
-        cr = ToByte(r), cg = ToByte(g), cb = ToByte(b), ca = ToByte(a);
-        r += pr.dx, g += pg.dx, b += pb.dx, a += pa.dx;
-      }
-      const unsigned ta = Mul255(t[3], ca);
-      if (ta) Over(d, Mul255(t[0], cr), Mul255(t[1], cg), Mul255(t[2], cb), ta);
+    float r = pr.at + pr.dx * xc + pr.dy * yc, g = pg.at + pg.dx * xc + pg.dy * yc,
+          b = pb.at + pb.dx * xc + pb.dy * yc, a = pa.at + pa.dx * xc + pa.dy * yc;
+    for (int i = 0; i < n; ++i, d += 4, r += pr.dx, g += pg.dx, b += pb.dx, a += pa.dx) {
+      std::uint8_t t[4];
+      std::memcpy(t, row + i, 4);
+      const unsigned ta = Mul255(t[3], ToByte(a));
+      if (ta) Over(d, Mul255(t[0], ToByte(r)), Mul255(t[1], ToByte(g)), Mul255(t[2], ToByte(b)), ta);
     }
   }
 }

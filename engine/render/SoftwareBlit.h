@@ -33,18 +33,24 @@ struct Rgba {
 void BlitRect(const Pixels& dst, float left, float top, float right, float bottom, const Texels& src,
               float u0, float v0, float u1, float v1, Rgba tint);
 
+/// Every pixel of the target set to `color`.
+void Clear(const Pixels& dst, Rgba color);
+
 /// `color` blended over the target.
 void FillRect(const Pixels& dst, float left, float top, float right, float bottom, Rgba color);
 
 struct Vertex {
   float x, y;  // pixels, y down
   Rgba color;
-  float u, v;  // 0..1, clamped
+  float u, v;  // 0..1 across the texture; a triangle reaching past it repeats it
+  float q = 1;  // 1 / depth: texture coordinates follow the perspective it gives
 };
 
 /// Triangles of `indices` over `vertices`, colours and texture coordinates
-/// interpolated across each, the nearest texel times the colour (or the
-/// colour alone without `texture`), blended over the target.
+/// interpolated across each (coordinates in perspective when the corners'
+/// `q` differ), the nearest texel times the colour (or the colour alone
+/// without `texture`), blended over the target. A triangle whose UVs all lie
+/// in [0, 1] holds the edge texels past them; any other repeats the texture.
 void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices,
                    int indexCount, const Texels* texture);
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "RenderFixture.h"
 #include "engine/render/LineRenderer.h"
@@ -38,6 +39,45 @@ TEST_F(RenderSystemTest, QuadAtTheCentreOverTheBackground) {
   EXPECT_TRUE(SameColor(Pixel(270, 480), kRed));
   EXPECT_TRUE(SameColor(Pixel(0, 0), kBackground));
   EXPECT_TRUE(SameColor(Pixel(539, 959), kBackground));
+}
+
+TEST_F(RenderSystemTest, FramesThatRepeatTheirFirstDrawsMatchAFreshDrawingAfterEveryChange) {
+  // The leading draws of a frame that repeat the last frame's are copied,
+  // not drawn again: whatever changes, in them or after them, the frame must
+  // equal one drawn from nothing.
+  SpriteRenderer& ground = Quad({0, 0, 1}, kRed, {8, 12});
+  ground.sortingOrder = -1;
+  SpriteRenderer& middle = Quad({1, 1, 0}, {0, 0.5f, 0.5f, 0.5f}, {3, 3});
+  SpriteRenderer& top = Quad({-1, -1, 0}, kGreen, {1, 1});
+  top.sortingOrder = 2;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}},
+      {"nothing again", [] {}},
+      {"the top quad moves", [&] { top.transform().setPosition({2, -3, 0}); }},
+      {"nothing", [] {}},
+      {"the ground's colour", [&] { ground.color = {0.2f, 0.4f, 0.6f, 1}; }},
+      {"nothing", [] {}},
+      {"the middle quad goes", [&] { middle.setEnabled(false); }},
+      {"nothing", [] {}},
+      {"the camera moves", [&] { camera->transform().setPosition({0.25f, 0, -10}); }},
+      {"nothing", [] {}},
+      {"the background", [&] { camera->backgroundColor = {0.5f, 0.5f, 0, 1}; }},
+      {"the ground goes", [&] { ground.setEnabled(false); }},
+      {"the ground is back", [&] { ground.setEnabled(true); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Frames(1);
+    RenderSystem fresh(540, 960);
+    fresh.Render();
+    for (int y = 0; y < 960; y += 8)
+      for (int x = 0; x < 540; x += 8)
+        ASSERT_TRUE(SameColor(Pixel(x, y), fresh.ReadPixel(x, y))) << "after " << step.what << ", at " << x << ", " << y;
+  }
 }
 
 TEST_F(RenderSystemTest, ScreenPositionsFollowTheCamera) {

@@ -88,6 +88,22 @@ TEST_F(TexturedDrawingTest, TexturedMeshOnTheTiltedGroundKeepsItsQuadrantLines) 
   ExpectQuadrantsHold();
 }
 
+TEST_F(TexturedDrawingTest, GroundReachingBehindTheCameraDrawsThePartInFront) {
+  // A ground far larger than the view, passing under and behind the camera:
+  // its triangles are cut at the near plane, not dropped.
+  std::vector<std::uint8_t> px(4 * 4 * 4, 0);
+  for (std::size_t i = 0; i < px.size(); i += 4) px[i + 1] = 255, px[i + 3] = 255;
+  auto green = Sprite::FromPixels(4, 4, std::move(px));
+  GameObject& go = scene().CreateObject("Ground");
+  auto& r = go.AddComponent<SpriteRenderer>();
+  r.sprite = AssetRef<Sprite>(green);
+  r.size = {200, 200};
+  Frames(1);
+  for (int x : {5, 270, 535})
+    for (int y : {5, 200, 480})
+      EXPECT_TRUE(SameColor(Pixel(x, y), kGreen)) << "at " << x << ", " << y;
+}
+
 TEST_F(TexturedDrawingTest, TiledSpriteRepeatsItsImageFromTheObjectsOrigin) {
   GameObject& go = scene().CreateObject("Ground");
   auto& r = go.AddComponent<SpriteRenderer>();
