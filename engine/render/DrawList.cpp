@@ -10,7 +10,7 @@ namespace engine {
 
 void DrawList::Begin(const Camera& camera, int width, int height) {
   position_ = camera.transform().position();
-  inverseRotation_ = glm::inverse(camera.transform().rotation());
+  view_ = glm::mat3_cast(glm::inverse(camera.transform().rotation()));
   tanHalf_ = std::tan(camera.fieldOfView * 0.5f * math::kDeg2Rad);
   orthoSize_ = camera.orthographicSize;
   orthographic_ = camera.orthographic;
@@ -20,25 +20,26 @@ void DrawList::Begin(const Camera& camera, int width, int height) {
   height_ = static_cast<float>(height);
 }
 
-float DrawList::Depth(Vector3 world) const { return (inverseRotation_ * (world - position_)).z; }
+float DrawList::Depth(Vector3 world) const { return (view_ * (world - position_)).z; }
 
 void DrawList::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const Vector2 (&uvs)[3]) {
   Vector3 view[3];
-  bool allFar = true;
   for (int i = 0; i < 3; ++i) {
-    view[i] = inverseRotation_ * (world[i] - position_);
+    view[i] = view_ * (world[i] - position_);
     if (view[i].z < near_) return;
-    if (view[i].z <= far_) allFar = false;
   }
-  if (allFar) return;
-  int base = static_cast<int>(vertices.size());
-  float aspect = width_ / height_;
+  AddViewed(view, colors, uvs);
+}
+
+void DrawList::AddViewed(const Vector3 (&view)[3], const Color (&colors)[3], const Vector2 (&uvs)[3]) {
+  if (view[0].z > far_ && view[1].z > far_ && view[2].z > far_) return;
+  const int base = static_cast<int>(vertices.size());
+  // Pixels per view unit at depth 1 (perspective) or at any depth (orthographic).
+  const float halfH = orthographic_ ? orthoSize_ : tanHalf_;
+  const float kx = 0.5f * width_ / (halfH * width_ / height_), ky = 0.5f * height_ / halfH;
   for (int i = 0; i < 3; ++i) {
-    float halfH = orthographic_ ? orthoSize_ : view[i].z * tanHalf_;
-    float halfW = halfH * aspect;
-    float vx = 0.5f + 0.5f * view[i].x / halfW;
-    float vy = 0.5f + 0.5f * view[i].y / halfH;
-    vertices.push_back({{vx * width_, (1.f - vy) * height_}, colors[i], uvs[i], orthographic_ ? 1.f : 1.f / view[i].z});
+    const float q = orthographic_ ? 1.f : 1.f / view[i].z;
+    vertices.push_back({{0.5f * width_ + view[i].x * q * kx, 0.5f * height_ - view[i].y * q * ky}, colors[i], uvs[i], q});
     indices.push_back(base + i);
   }
 }
@@ -92,7 +93,7 @@ int DrawList::PerspectiveSteps(const Vector3 (&world)[3]) const {
   Vector2 screen[3];
   float aspect = width_ / height_;
   for (int i = 0; i < 3; ++i) {
-    Vector3 v = inverseRotation_ * (world[i] - position_);
+    Vector3 v = view_ * (world[i] - position_);
     // Reaching behind the near plane: fine pieces keep most of what is in front.
     if (v.z < near_) return 16;
     zmin = std::min(zmin, v.z);
@@ -145,15 +146,16 @@ void DrawList::AddTexturedTriangle(const Vector3 (&world)[3], const Color (&colo
 }
 
 void DrawList::AddClippedToNear(const Corner (&k)[3]) {
+  Vector3 view[3];
   float z[3];
   bool behind = false;
   for (int i = 0; i < 3; ++i) {
-    z[i] = orthographic_ ? near_ : (inverseRotation_ * (k[i].world - position_)).z;
+    view[i] = view_ * (k[i].world - position_);
+    z[i] = orthographic_ ? near_ : view[i].z;
     behind = behind || z[i] < near_;
   }
   if (!behind) {
-    AddTriangle({k[0].world, k[1].world, k[2].world}, {k[0].color, k[1].color, k[2].color},
-                {k[0].uv, k[1].uv, k[2].uv});
+    AddViewed(view, {k[0].color, k[1].color, k[2].color}, {k[0].uv, k[1].uv, k[2].uv});
     return;
   }
   // The part in front of the near plane, cut a little inside it so the

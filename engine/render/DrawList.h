@@ -72,9 +72,11 @@ class DrawList {
   void AddRepeated(const Corner& a, const Corner& b, const Corner& c);
   /// The part of a triangle in front of the near plane, whole.
   void AddClippedToNear(const Corner (&k)[3]);
+  /// A triangle in view space, in front of the near plane, projected.
+  void AddViewed(const Vector3 (&view)[3], const Color (&colors)[3], const Vector2 (&uvs)[3]);
 
   Vector3 position_{0, 0, 0};
-  Quaternion inverseRotation_{1, 0, 0, 0};
+  glm::mat3 view_{1.f};  // world directions to view ones
   float tanHalf_ = 1, orthoSize_ = 5, near_ = 0.3f, far_ = 1000;
   bool orthographic_ = false;
   float width_ = 1, height_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
@@ -40,22 +41,25 @@ void MeshRenderer::Emit(DrawList& list) const {
   const bool textured = texture && texture->width() > 0 && !uvs.empty();
   list.texture = textured ? texture : nullptr;
   Matrix4x4 m = transform().localToWorldMatrix();
+  // Each vertex in the world once, however many triangles share it.
+  thread_local std::vector<Vector3> world;
+  world.resize(vs.size());
+  for (std::size_t i = 0; i < vs.size(); ++i) world[i] = Vector3(m * Vector4(vs[i], 1.f));
+  const auto corner = [&](std::size_t t, int k) {  // the mesh keeps its indices on its vertices
+    return static_cast<std::size_t>(tris[t + static_cast<std::size_t>(k)]);
+  };
   // One count of steps for the whole mesh, so shared edges are cut alike.
   int steps = 1;
-  if (textured)
-    for (std::size_t t = 0; t + 2 < tris.size() && steps < 16; t += 3) {
-      Vector3 w[3];
-      for (int k = 0; k < 3; ++k)
-        w[k] = Vector3(m * Vector4(vs[static_cast<std::size_t>(tris[t + static_cast<std::size_t>(k)])], 1.f));
-      steps = std::max(steps, list.PerspectiveSteps(w));
-    }
+  if (textured && !list.backendMapsTextures)
+    for (std::size_t t = 0; t + 2 < tris.size() && steps < 16; t += 3)
+      steps = std::max(steps, list.PerspectiveSteps({world[corner(t, 0)], world[corner(t, 1)], world[corner(t, 2)]}));
   for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
     Vector3 w[3];
     Color c[3];
     Vector2 uv[3];
     for (int k = 0; k < 3; ++k) {
-      auto i = static_cast<std::size_t>(tris[t + static_cast<std::size_t>(k)]);
-      w[k] = Vector3(m * Vector4(vs[i], 1.f));
+      const std::size_t i = corner(t, k);
+      w[k] = world[i];
       c[k] = cols.empty() ? tint : cols[i] * tint;
       uv[k] = textured ? uvs[i] : Vector2(0, 0);
     }

@@ -233,8 +233,13 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
 void Clear(const Pixels& dst, Rgba color) {
   const std::uint32_t word = Pack(color.r, color.g, color.b, color.a);
   for (int y = 0; y < dst.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch));
-    std::fill_n(row, dst.width, word);
+    std::uint8_t* d = dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i w4 = _mm_set1_epi32(static_cast<int>(word));
+    for (; i + 4 <= dst.width; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), w4);
+#endif
+    SetRun(d + i * 4, dst.width - i, word);
   }
 }
 
@@ -365,6 +370,51 @@ inline void Gather(std::uint8_t* out, const Texels& tex, std::int64_t u, std::in
 
 inline unsigned ToByte(float v) { return static_cast<unsigned>(std::clamp(v, 0.f, 255.f) + 0.5f); }
 
+/// The texel index of texel coordinate x on an axis of n texels, repeated or held at the edges.
+inline int TexelIndex(float x, int n, float inverseN, bool repeat) {
+  if (!(x == x)) return 0;
+  if (!repeat) return static_cast<int>(std::clamp(x, 0.f, static_cast<float>(n - 1)));
+  const float k = std::clamp(x * inverseN, -1e9f, 1e9f);
+  int i = static_cast<int>(x - static_cast<float>(FloorWide(k)) * static_cast<float>(n));
+  if (i >= n) i -= n;
+  if (i < 0) i += n;
+  return std::clamp(i, 0, n - 1);
+}
+
+/// `n` pixels of a run (a few), each sampled and blended alone, with the
+/// sums of the runs' loops.
+void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, const Plane& pu, const Plane& pv,
+               const Plane& pq, bool perspective, bool repeat, bool copy, bool flat, Rgba fc, const Plane& pr,
+               const Plane& pg, const Plane& pb, const Plane& pa) {
+  const float iw = 1.f / static_cast<float>(tex.width), ih = 1.f / static_cast<float>(tex.height);
+  for (int i = 0; i < n; ++i, xc += 1.f, d += 4) {
+    float u = pu.at + pu.dx * xc + pu.dy * yc, v = pv.at + pv.dx * xc + pv.dy * yc;
+    if (perspective) {
+      const float iq = 1.f / std::max(pq.at + pq.dx * xc + pq.dy * yc, 1e-12f);
+      u *= iq, v *= iq;
+    }
+    const int tx = TexelIndex(u, tex.width, iw, repeat), ty = TexelIndex(v, tex.height, ih, repeat);
+    const std::uint8_t* t =
+        tex.data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.width) + static_cast<std::size_t>(tx)) * 4;
+    if (copy) {
+      std::memcpy(d, t, 4);
+      continue;
+    }
+    unsigned cr = fc.r, cg = fc.g, cb = fc.b, ca = fc.a;
+    if (!flat) {
+      cr = ToByte(pr.at + pr.dx * xc + pr.dy * yc), cg = ToByte(pg.at + pg.dx * xc + pg.dy * yc);
+      cb = ToByte(pb.at + pb.dx * xc + pb.dy * yc), ca = ToByte(pa.at + pa.dx * xc + pa.dy * yc);
+    }
+    if (flat && tex.opaque && ca == 255) {
+      const std::uint32_t w = Pack(Mul255(t[0], cr), Mul255(t[1], cg), Mul255(t[2], cb), 255);
+      std::memcpy(d, &w, 4);
+      continue;
+    }
+    const unsigned a = Mul255(t[3], ca);
+    if (a) Over(d, Mul255(t[0], cr), Mul255(t[1], cg), Mul255(t[2], cb), a);
+  }
+}
+
 void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const Vertex& p2,
                   const Texels* tex) {
   const float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
@@ -395,7 +445,11 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
   const float itw = 1.f / tw, ith = 1.f / th;
   if (tex) {
     const float qLo = std::min({p0.q, p1.q, p2.q}), qHi = std::max({p0.q, p1.q, p2.q});
-    perspective = qLo > 0.f && qHi > qLo * 1.0002f;
+    // Mapped straight where that strays less than a tenth of a pixel: an
+    // edge of L pixels whose ends' depths differ by the ratio r strays
+    // about L (r - 1) / 4 in its middle.
+    const float extent = (maxX - minX) + (maxY - minY);
+    perspective = qLo > 0.f && extent * (qHi / qLo - 1.f) > 0.4f;
     for (const Vertex* p : {&p0, &p1, &p2})
       repeat = repeat || p->u < 0.f || p->u > 1.f || p->v < 0.f || p->v > 1.f;
     if (perspective) {
@@ -468,6 +522,10 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     if (flat && fc.a == 0) continue;
     const int n = x1 - x0;
     const bool copy = plain && tex->opaque;
+    if (n <= 4) {  // a few pixels (the tips of triangles, thin ribbons): each on its own
+      NarrowRun(d, n, xc, yc, *tex, pu, pv, pq, perspective, repeat, copy, flat, fc, pr, pg, pb, pa);
+      continue;
+    }
     std::uint8_t* out = copy ? d : reinterpret_cast<std::uint8_t*>(row);
     if (!perspective) {
       float u0 = pu.at + pu.dx * xc + pu.dy * yc, v0 = pv.at + pv.dx * xc + pv.dy * yc;

@@ -43,6 +43,28 @@ std::shared_ptr<Sprite> Sprite::LoadImage(const std::string& fullPath, int width
   return s;
 }
 
+Vector4 Sprite::visibleUV() const {
+  if (visibleKnown_) return visible_;
+  int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x)
+      if (pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4 + 3]) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  if (x1 < 0) {
+    visible_ = {0, 0, 0, 0};
+  } else {
+    // A texel of margin: pixels at the cut sample a clear texel either way.
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(width_, x1 + 2), y1 = std::min(height_, y1 + 2);
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    visible_ = {static_cast<float>(x0) / w, static_cast<float>(y0) / h, static_cast<float>(x1) / w,
+                static_cast<float>(y1) / h};
+  }
+  visibleKnown_ = true;
+  return visible_;
+}
+
 std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
   if (width <= 0 || height <= 0 ||
       rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)

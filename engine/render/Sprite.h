@@ -42,6 +42,11 @@ class Sprite final : public Asset {
   const std::string& texture() const { return texture_; }
   /// Unique for the run; the renderer keys its texture cache on it.
   std::uint64_t id() const { return id_; }
+  /// The part of the image holding every texel that is not wholly
+  /// transparent, a texel wider on each side where there is room, as UVs
+  /// (v down): x, y the first corner, z, w the second. Drawing only it
+  /// leaves the same pixels. All zero for an image with nothing to show.
+  Vector4 visibleUV() const;
 
   void Visit(FieldVisitor& v) override;
 
@@ -56,6 +61,8 @@ class Sprite final : public Asset {
   std::vector<std::uint8_t> pixels_;
   Vector4 border_{0, 0, 0, 0};
   std::uint64_t id_;
+  mutable bool visibleKnown_ = false;
+  mutable Vector4 visible_{0, 0, 1, 1};
 };
 
 }  // namespace engine

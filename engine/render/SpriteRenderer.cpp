@@ -15,14 +15,24 @@ void SpriteRenderer::Emit(DrawList& list) const {
   list.texture = image;
   Matrix4x4 m = transform().localToWorldMatrix();
   float hx = size.x * 0.5f, hy = size.y * 0.5f;
-  Vector3 corners[4] = {Vector3(m * Vector4(-hx, hy, 0, 1)), Vector3(m * Vector4(hx, hy, 0, 1)),
-                        Vector3(m * Vector4(hx, -hy, 0, 1)), Vector3(m * Vector4(-hx, -hy, 0, 1))};
   // Image rows run top first, so the quad's top edge takes v = 0.
   Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  Vector2 local[4] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
   if (tileSize.x > 0 && tileSize.y > 0) {
-    const Vector2 local[4] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
     for (int i = 0; i < 4; ++i) uvs[i] = {local[i].x / tileSize.x, -local[i].y / tileSize.y};
+  } else if (image) {
+    // Only the part of the image that shows: clear margins cost as much to draw as the rest.
+    const Vector4 shown = image->visibleUV();
+    if (shown.z <= shown.x || shown.w <= shown.y) return;
+    const Vector2 cut[4] = {{shown.x, shown.y}, {shown.z, shown.y}, {shown.z, shown.w},
+                            {shown.x, shown.w}};
+    for (int i = 0; i < 4; ++i) {
+      uvs[i] = cut[i];
+      local[i] = {-hx + cut[i].x * 2.f * hx, hy - cut[i].y * 2.f * hy};
+    }
   }
+  Vector3 corners[4];
+  for (int i = 0; i < 4; ++i) corners[i] = Vector3(m * Vector4(local[i].x, local[i].y, 0, 1));
   Color c = color * MaterialTint();
   const Color cs[3] = {c, c, c};
   if (image) {

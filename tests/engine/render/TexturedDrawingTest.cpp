@@ -142,6 +142,26 @@ constexpr const char* kSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20" viewBox="0 0 10 20">)"
     R"(<rect width="10" height="10" fill="#ff0000"/><rect y="10" width="10" height="10" fill="#0000ff" fill-opacity="0.5"/></svg>)";
 
+TEST(SpriteVisiblePart, CoversEveryTexelThatShowsWithATexelOfMargin) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> shown;  // texels with some alpha, of 8 x 8
+    Vector4 want;
+  };
+  const Case cases[] = {
+      {"a block inside", {{3, 4}, {4, 5}}, {2 / 8.f, 3 / 8.f, 6 / 8.f, 7 / 8.f}},
+      {"touching the corners", {{0, 0}, {7, 7}}, {0, 0, 1, 1}},
+      {"one texel on the right edge", {{7, 2}}, {6 / 8.f, 1 / 8.f, 1, 4 / 8.f}},
+      {"nothing", {}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> px(8 * 8 * 4, 0);
+    for (auto [x, y] : c.shown) px[static_cast<std::size_t>((y * 8 + x) * 4 + 3)] = 1;
+    const Vector4 got = Sprite::FromPixels(8, 8, std::move(px))->visibleUV();
+    EXPECT_EQ(got, c.want) << c.what;
+  }
+}
+
 TEST_F(SpriteImageTest, SvgIsRasterisedAtTheSizeAsked) {
   assetsDir.Write("art/two.svg", kSvg);
   assetsDir.Write("sprites/two.json", R"({"type": "Sprite", "texture": "art/two.svg", "size": [40, 80]})");
