@@ -196,9 +196,13 @@ struct RenderSystem::Impl final : Canvas2D {
   void DrawSprite(const Rect& rect, const Sprite& sprite, Color tint) override {
     if (sprite.width() <= 0 || sprite.height() <= 0) return;
     if (soft::Pixels px; Direct(px)) {
-      const float fh = static_cast<float>(h);
-      soft::BlitRect(px, rect.min.x, fh - rect.max.y, rect.max.x, fh - rect.min.y, TexelsOf(sprite), 0, 0, 1, 1,
-                     ToRgba(tint));
+      // Only the part of the image that shows: clear margins cost as much as the rest.
+      const Vector4 shown = sprite.visibleUV();
+      if (shown.z <= shown.x || shown.w <= shown.y) return;
+      const float fh = static_cast<float>(h), left = rect.min.x, top = fh - rect.max.y;
+      const float w = rect.max.x - rect.min.x, hgt = rect.max.y - rect.min.y;
+      soft::BlitRect(px, left + shown.x * w, top + shown.y * hgt, left + shown.z * w, top + shown.w * hgt,
+                     TexelsOf(sprite), shown.x, shown.y, shown.z, shown.w, ToRgba(tint));
       return;
     }
     SDL_Texture* t = TextureOf(sprite);

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 
@@ -9,6 +11,12 @@ float Canvas::scaleFactor() const {
   float h = referenceResolution.y > 0 ? referenceResolution.y : 1920.f;
   return static_cast<float>(Screen::height()) / h;
 }
+
+void Canvas::OnEnable() {
+  if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end()) enabled_.push_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(enabled_, this); }
 
 void Canvas::Fit() {
   auto* rt = dynamic_cast<RectTransform*>(&transform());

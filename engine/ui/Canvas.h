@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/assets/FieldVisitor.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
@@ -32,6 +34,12 @@ class Canvas : public Component {
   }
   void Awake() override { Fit(); }
   void LateUpdate() override { Fit(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Every canvas active and enabled, in the order they were enabled: the
+  /// UI finds its canvases here rather than by walking every object.
+  static const std::vector<Canvas*>& enabled() { return enabled_; }
 
   /// Pixels per canvas unit for the current screen.
   float scaleFactor() const;
@@ -39,6 +47,9 @@ class Canvas : public Component {
   Vector2 ScreenToCanvas(Vector2 screen) const { return screen / scaleFactor(); }
   /// Places the root rectangle over the whole screen.
   void Fit();
+
+ private:
+  static inline std::vector<Canvas*> enabled_;
 };
 
 }  // namespace engine::ui

@@ -17,12 +17,30 @@ EventSystem& EventSystem::Current() {
 }
 
 std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() {
-  std::vector<Canvas*> canvases;
+  // The root canvases of the running scenes in hierarchy order (the scene,
+  // then the sibling index at each level down), then by sorting order.
+  struct Found {
+    Canvas* canvas;
+    std::vector<int> place;
+  };
+  std::vector<Found> found;
   Runtime& rt = Runtime::Current();
-  for (auto& scene : rt.scenes())
-    for (GameObject* root : scene->GetRootGameObjects())
-      for (Canvas* c : root->GetComponentsInChildren<Canvas>())
-        if (c->isActiveAndEnabled() && c->GetComponentInParent<Canvas>() == c) canvases.push_back(c);
+  for (Canvas* c : Canvas::enabled()) {
+    // A canvas inside another is drawn with its root's tree.
+    const Transform* up = c->transform().parent();
+    if (!c->isActiveAndEnabled() || (up && up->gameObject().GetComponentInParent<Canvas>())) continue;
+    const auto scene = std::find_if(rt.scenes().begin(), rt.scenes().end(),
+                                    [&](const auto& s) { return s.get() == &c->gameObject().scene(); });
+    if (scene == rt.scenes().end()) continue;
+    Found f{c, {}};
+    for (const Transform* t = &c->transform(); t; t = t->parent()) f.place.push_back(t->GetSiblingIndex());
+    f.place.push_back(static_cast<int>(scene - rt.scenes().begin()));
+    std::reverse(f.place.begin(), f.place.end());
+    found.push_back(std::move(f));
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.place < b.place; });
+  std::vector<Canvas*> canvases;
+  for (const Found& f : found) canvases.push_back(f.canvas);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<Graphic*> out;

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
@@ -68,6 +69,32 @@ class UiRendererTest : public rendertest::RenderFixture {
   GameObject* canvas = nullptr;
   std::unique_ptr<ui::UiRenderer> ui;
 };
+
+TEST_F(UiRendererTest, CanvasesDrawBySortingOrderThenHierarchyAndNestedOnesWithTheirRoot) {
+  // The fixture's canvas (order 0) comes first in the hierarchy; each canvas
+  // holds one image named after it.
+  auto canvasWith = [&](const char* name, int order, Transform* parent) {
+    GameObject& go = scene().CreateObject(name, parent, true);
+    go.AddComponent<ui::Canvas>().sortingOrder = order;
+    scene().CreateObject(name, &go.transform(), true).AddComponent<ui::Image>();
+    return &go;
+  };
+  scene().CreateObject("fixture", &canvas->transform(), true).AddComponent<ui::Image>();
+  GameObject* late = canvasWith("late", 0, nullptr);
+  canvasWith("under", -1, nullptr);
+  canvasWith("nested", -5, &canvas->transform());  // not a root: drawn inside its root's tree
+  GameObject* off = canvasWith("off", -9, nullptr);
+  off->SetActive(false);
+  auto names = [] {
+    std::vector<std::string> out;
+    for (ui::Graphic* g : ui::EventSystem::GraphicsInDrawOrder()) out.push_back(g->gameObject().name());
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"under", "fixture", "nested", "late"}));
+  late->transform().SetSiblingIndex(0);  // before the fixture's canvas now
+  off->SetActive(true);
+  EXPECT_EQ(names(), (std::vector<std::string>{"off", "under", "late", "fixture", "nested"}));
+}
 
 TEST_F(UiRendererTest, SlicedImageKeepsItsCornersAtAnySize) {
   auto sprite = NineColours();
