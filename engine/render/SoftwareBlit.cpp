@@ -381,37 +381,44 @@ inline int TexelIndex(float x, int n, float inverseN, bool repeat) {
   return std::clamp(i, 0, n - 1);
 }
 
-/// `n` pixels of a run (a few), each sampled and blended alone, with the
-/// sums of the runs' loops.
+/// `n` pixels of a run (up to four), each texel found alone, then blended
+/// with the sums of the runs' loops.
 void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, const Plane& pu, const Plane& pv,
                const Plane& pq, bool perspective, bool repeat, bool copy, bool flat, Rgba fc, const Plane& pr,
                const Plane& pg, const Plane& pb, const Plane& pa) {
   const float iw = 1.f / static_cast<float>(tex.width), ih = 1.f / static_cast<float>(tex.height);
-  for (int i = 0; i < n; ++i, xc += 1.f, d += 4) {
-    float u = pu.at + pu.dx * xc + pu.dy * yc, v = pv.at + pv.dx * xc + pv.dy * yc;
+  std::uint32_t texels[4];
+  float u = pu.at + pu.dx * xc + pu.dy * yc, v = pv.at + pv.dx * xc + pv.dy * yc,
+        q = pq.at + pq.dx * xc + pq.dy * yc;
+  for (int i = 0; i < n; ++i, u += pu.dx, v += pv.dx, q += pq.dx) {
+    float tu = u, tv = v;
     if (perspective) {
-      const float iq = 1.f / std::max(pq.at + pq.dx * xc + pq.dy * yc, 1e-12f);
-      u *= iq, v *= iq;
+      const float iq = 1.f / std::max(q, 1e-12f);
+      tu *= iq, tv *= iq;
     }
-    const int tx = TexelIndex(u, tex.width, iw, repeat), ty = TexelIndex(v, tex.height, ih, repeat);
-    const std::uint8_t* t =
-        tex.data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.width) + static_cast<std::size_t>(tx)) * 4;
-    if (copy) {
-      std::memcpy(d, t, 4);
-      continue;
-    }
-    unsigned cr = fc.r, cg = fc.g, cb = fc.b, ca = fc.a;
-    if (!flat) {
-      cr = ToByte(pr.at + pr.dx * xc + pr.dy * yc), cg = ToByte(pg.at + pg.dx * xc + pg.dy * yc);
-      cb = ToByte(pb.at + pb.dx * xc + pb.dy * yc), ca = ToByte(pa.at + pa.dx * xc + pa.dy * yc);
-    }
-    if (flat && tex.opaque && ca == 255) {
-      const std::uint32_t w = Pack(Mul255(t[0], cr), Mul255(t[1], cg), Mul255(t[2], cb), 255);
-      std::memcpy(d, &w, 4);
-      continue;
-    }
-    const unsigned a = Mul255(t[3], ca);
-    if (a) Over(d, Mul255(t[0], cr), Mul255(t[1], cg), Mul255(t[2], cb), a);
+    const int tx = TexelIndex(tu, tex.width, iw, repeat), ty = TexelIndex(tv, tex.height, ih, repeat);
+    std::memcpy(&texels[i],
+                tex.data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.width) + static_cast<std::size_t>(tx)) * 4,
+                4);
+  }
+  if (copy) {
+    std::memcpy(d, texels, static_cast<std::size_t>(n) * 4);
+    return;
+  }
+  if (flat) {
+    if (tex.opaque && fc.a == 255)
+      TintRun(d, texels, n, fc);
+    else
+      TintOverRun(d, texels, n, fc);
+    return;
+  }
+  for (int i = 0; i < n; ++i, xc += 1.f, d += 4) {
+    std::uint8_t t[4];
+    std::memcpy(t, &texels[i], 4);
+    const unsigned ta = Mul255(t[3], ToByte(pa.at + pa.dx * xc + pa.dy * yc));
+    if (ta)
+      Over(d, Mul255(t[0], ToByte(pr.at + pr.dx * xc + pr.dy * yc)), Mul255(t[1], ToByte(pg.at + pg.dx * xc + pg.dy * yc)),
+           Mul255(t[2], ToByte(pb.at + pb.dx * xc + pb.dy * yc)), ta);
   }
 }
 
