@@ -131,18 +131,22 @@ inline void TintOverRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgb
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), TintOver4(p, q, k, plain));
   }
   if (i < n) {  // the last one to three, padded with clear texels that change nothing
-    // Word by word, not in a loop the compiler would make a library copy of.
+    // Built in registers: words stored and read back as one vector would wait on the stores.
     const int rest = n - i;
-    alignas(16) std::uint32_t tp[4] = {}, tq[4] = {};
-    tp[0] = texels[i], std::memcpy(&tq[0], d, 4);
-    if (rest > 1) tp[1] = texels[i + 1], std::memcpy(&tq[1], d + 4, 4);
-    if (rest > 2) tp[2] = texels[i + 2], std::memcpy(&tq[2], d + 8, 4);
-    const __m128i out = TintOver4(_mm_load_si128(reinterpret_cast<const __m128i*>(tp)),
-                                  _mm_load_si128(reinterpret_cast<const __m128i*>(tq)), k, plain);
-    _mm_store_si128(reinterpret_cast<__m128i*>(tq), out);
-    std::memcpy(d, &tq[0], 4);
-    if (rest > 1) std::memcpy(d + 4, &tq[1], 4);
-    if (rest > 2) std::memcpy(d + 8, &tq[2], 4);
+    const auto word = [](const std::uint8_t* p) {
+      std::int32_t w;
+      std::memcpy(&w, p, 4);
+      return w;
+    };
+    const auto* t = reinterpret_cast<const std::uint8_t*>(texels + i);
+    const __m128i p = _mm_setr_epi32(word(t), rest > 1 ? word(t + 4) : 0, rest > 2 ? word(t + 8) : 0, 0);
+    const __m128i q = _mm_setr_epi32(word(d), rest > 1 ? word(d + 4) : 0, rest > 2 ? word(d + 8) : 0, 0);
+    const __m128i out = TintOver4(p, q, k, plain);
+    const std::int32_t o[3] = {_mm_cvtsi128_si32(out), _mm_cvtsi128_si32(_mm_srli_si128(out, 4)),
+                               _mm_cvtsi128_si32(_mm_srli_si128(out, 8))};
+    std::memcpy(d, &o[0], 4);
+    if (rest > 1) std::memcpy(d + 4, &o[1], 4);
+    if (rest > 2) std::memcpy(d + 8, &o[2], 4);
   }
 #else
   for (; i < n; ++i, d += 4) {
