@@ -1,15 +1,19 @@
 // The battle as a player sees it, drawn offscreen at 540 x 960: the game
-// scene running, 100 insects walking to the nest, 20 released walls and 20
-// blood effects playing. BM_BattleDraw times the drawing alone (scene,
-// shadows, particles and the HUD through the software renderer);
-// BM_BattleFrame a whole frame with it. Goal: under 3 ms of CPU a frame for
-// the drawing; the numbers are reported, never checked. Here (15 shared
-// cores): BM_BattleDraw 7-11 ms through SDL's software renderer (about 84
-// million instructions a frame), about 3.5 ms with the engine's own
-// offscreen loops (about 18 million); BM_BattleFrame about 3.5-4 ms. With
-// the grounds as tinted textures: BM_BattleDraw 11-14 ms (about 80
-// million) tinting pixel by pixel, about 7 ms (about 42 million) with
-// tinted spans four pixels a step (7-8 ms loaded); BM_BattleFrame about 7-8 ms.
+// scene on world 1 (under bench/battle's schedule, which the benchmark's
+// kills never finish), 100 insects walking to the nest, 20 released walls
+// and 20 blood effects playing; insects that die or near the nest and walls
+// whose life ends are replaced between frames, so the battle keeps its
+// size, its kills, coin bursts and the camera easing back after them.
+// BM_BattleDraw times the drawing alone (scene, shadows, particles and the
+// HUD through the offscreen loops), the battle going on between the timed
+// drawings; BM_BattleFrame a whole frame with it. Goal: under 3 ms of CPU
+// a frame for the drawing; the numbers are reported, never checked.
+// Here (15 shared cores, whose speed wanders by a fifth from run to run):
+// BM_BattleDraw about 2.7-3.4 ms (about 24 million instructions a frame),
+// BM_BattleFrame about 3.2-4 ms; the same scene drew in 6-7 ms (frames
+// 7-9 ms) with whole-frame textures cut into pieces for SDL's mapping and
+// SDL's own clear. Set ANTWALL_BENCH_SHOT to a PNG path to see the last
+// frame drawn.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

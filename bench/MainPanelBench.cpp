@@ -1,9 +1,10 @@
 // One offscreen frame of the game scene's Main panel, at two screen sizes.
 // Goal: under 3 ms of CPU at 540 x 960. Here: 10-14 ms (1080 x 1920: 29-46)
 // through SDL's software renderer, about 2-2.5 ms (1080 x 1920: about 5)
-// with the engine's own offscreen loops. With the world's tinted ground
-// textures behind the panel: 10-12 ms tinting pixel by pixel, 4.5-6 ms
-// (about 37 million instructions) with tinted spans four pixels a step.
+// with the engine's own offscreen loops; with the world's tinted ground
+// textures behind the panel 4.5-6 ms, and about 1.2-1.6 ms (1080 x 1920:
+// about 4.5) since the world at rest behind the panel is kept as a
+// backdrop and copied, not drawn again.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
