@@ -15,19 +15,16 @@
 // SDL's own clear. Set ANTWALL_BENCH_SHOT to a PNG path to see the last
 // frame drawn.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "FinishedTutorial.h"
+#include "OverlaidAssets.h"
 #include "core/signal/ISignal.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
@@ -38,7 +35,6 @@
 #include "engine/nav/PathAgent.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/platform/Application.h"
 #include "engine/queries/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -55,7 +51,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Quenvar::Game;
 
 constexpr int kInsects = 100, kWalls = 20, kEffects = 20;
@@ -67,19 +62,13 @@ const std::array<const char*, 3> kKinds = {"insects/smallAnt.json", "insects/med
                                            "insects/bigAnt.json"};
 
 class BattleScene {
+  // First made and last gone: the runtime reads from it.
+  bench::OverlaidAssets files_;
+
  public:
-  BattleScene() {
-    root_ = fs::temp_directory_path() / ("antwall-battle-bench-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "data");
-    // World 1 under a schedule the benchmark's kills never finish (bench/battle).
-    const fs::path assets = root_ / "assets";
-    fs::copy(build_settings::kAssetsDir, assets, fs::copy_options::recursive);
-    fs::copy(ANTWALL_BENCH_BATTLE_DIR, assets, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    bench::StoreFinishedTutorial(root_ / "data");
-    engine::Application::setPersistentDataPath((root_ / "data").string());
+  BattleScene() : files_("battle", ANTWALL_BENCH_BATTLE_DIR) {
     engine::Runtime::Options o;
-    o.assetsRoot = assets.string();
+    o.assetsRoot = files_.assets().string();
     rt = std::make_unique<engine::Runtime>(std::move(o));
     RegisterGameTypes(rt->types());
     navigation = std::make_unique<engine::Navigation>(*rt);
@@ -114,8 +103,6 @@ class BattleScene {
     navigation.reset();
     rt.reset();
     render.reset();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
 
   /// Keeps the battle as it was set up: a killed insect or an ended wall is
@@ -183,7 +170,6 @@ class BattleScene {
     walls_[static_cast<std::size_t>(i)].Reset(&go);
   }
 
-  fs::path root_;
   Quenvar::SDK::ISignalDispatcher<GameStatus>* status_ = nullptr;
 
   engine::inject::IFactory<engine::GameObject&, const engine::Template&>* factory_ = nullptr;

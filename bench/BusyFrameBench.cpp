@@ -6,22 +6,19 @@
 // physics alone; the numbers are reported, never checked.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "FinishedTutorial.h"
+#include "OverlaidAssets.h"
 #include "core/signal/ISignal.h"
 #include "engine/assets/Template.h"
 #include "engine/inject/Container.h"
@@ -34,7 +31,6 @@
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/platform/Application.h"
 #include "engine/queries/Collider.h"
 #include "engine/queries/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -51,7 +47,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Quenvar::Game;
 
 constexpr int kInsects = 300;  // the stress schedule's entries
@@ -105,21 +100,14 @@ class Lcg {
 /// world, a fresh player store, running, and filled: every insect of the
 /// schedule walking and every wall released.
 class BusyScene {
- public:
-  BusyScene() {
-    root_ = fs::temp_directory_path() / ("antwall-busyframe-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "data");
-    const fs::path assets = root_ / "assets";
-    fs::copy(build_settings::kAssetsDir, assets, fs::copy_options::recursive);
-    fs::copy(ANTWALL_BENCH_STRESS_DIR, assets,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    bench::StoreFinishedTutorial(root_ / "data");
-    engine::Application::setPersistentDataPath((root_ / "data").string());
+  // First made and last gone: the runtime reads from it.
+  bench::OverlaidAssets files_;
 
+ public:
+  BusyScene() : files_("busyframe", ANTWALL_BENCH_STRESS_DIR) {
     // As the runner: game types, navigation, 2D physics, then the 3D queries.
     engine::Runtime::Options o;
-    o.assetsRoot = assets.string();
+    o.assetsRoot = files_.assets().string();
     rt = std::make_unique<engine::Runtime>(std::move(o));
     RegisterGameTypes(rt->types());
     navigation = std::make_unique<engine::Navigation>(*rt);
@@ -160,8 +148,6 @@ class BusyScene {
     physics2d.reset();
     navigation.reset();
     rt.reset();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
 
   /// Insects placed and in the re-plan rota, not dying.
@@ -239,7 +225,6 @@ class BusyScene {
     }
   }
 
-  fs::path root_;
   InsectSpawnerController* spawner_ = nullptr;
   InsectAIPathUpdateScheduler* scheduler_ = nullptr;
   std::shared_ptr<engine::Template> wallTemplate_;
