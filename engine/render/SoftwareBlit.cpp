@@ -387,10 +387,9 @@ inline int TexelIndex(float x, int n, float inverseN, bool repeat) {
 
 /// `n` pixels of a run (up to four), each texel found alone, then blended
 /// with the sums of the runs' loops.
-void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, const Plane& pu, const Plane& pv,
-               const Plane& pq, bool perspective, bool repeat, bool copy, bool flat, Rgba fc, const Plane& pr,
-               const Plane& pg, const Plane& pb, const Plane& pa) {
-  const float iw = 1.f / static_cast<float>(tex.width), ih = 1.f / static_cast<float>(tex.height);
+void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, float iw, float ih, const Plane& pu,
+               const Plane& pv, const Plane& pq, bool perspective, bool repeat, bool copy, bool flat, Rgba fc,
+               const Plane& pr, const Plane& pg, const Plane& pb, const Plane& pa) {
   std::uint32_t texels[4];
   float u = pu.at + pu.dx * xc + pu.dy * yc, v = pv.at + pv.dx * xc + pv.dy * yc,
         q = pq.at + pq.dx * xc + pq.dy * yc;
@@ -534,7 +533,7 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     const int n = x1 - x0;
     const bool copy = plain && tex->opaque;
     if (n <= 4) {  // a few pixels (the tips of triangles, thin ribbons): each on its own
-      NarrowRun(d, n, xc, yc, *tex, pu, pv, pq, perspective, repeat, copy, flat, fc, pr, pg, pb, pa);
+      NarrowRun(d, n, xc, yc, *tex, itw, ith, pu, pv, pq, perspective, repeat, copy, flat, fc, pr, pg, pb, pa);
       continue;
     }
     std::uint8_t* out = copy ? d : reinterpret_cast<std::uint8_t*>(row);
