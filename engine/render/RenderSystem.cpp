@@ -81,6 +81,7 @@ struct RenderSystem::Impl final : Canvas2D {
     std::vector<KeptDraw> draws;       // the kept draws, in order
     std::vector<std::uint8_t> pixels;  // the target after them; empty while learning
     std::vector<KeptDraw> last;        // the last frame's draws, while learning
+    int misses = 0, waited = 0;        // frames learnt nothing from; frames since the last try
   } backdrop;
   DrawList keptList;
   std::uint32_t clearColor = 0;  // the frame's background, packed
@@ -355,8 +356,15 @@ struct RenderSystem::Impl final : Canvas2D {
     BackdropMatch(Impl& impl, bool enabled) : im(impl), on(enabled), matching(on) {
       if (!on) return;
       Backdrop& b = im.backdrop;
-      if (b.background != im.Background()) b = Backdrop{im.Background(), {}, {}, {}};
-      if (b.pixels.empty()) b.draws.swap(b.last);  // learning: matched against the last frame
+      if (b.background != im.Background()) b = Backdrop{im.Background(), {}, {}, {}, 0, 0};
+      // While nothing repeats (a camera on the move), copying every draw each
+      // frame to learn from costs more than it wins: try every eighth frame.
+      if (Learning() && b.misses >= 3 && ++b.waited < 8) {
+        on = matching = false;
+        return;
+      }
+      b.waited = 0;
+      if (Learning()) b.draws.swap(b.last);  // matched against the last frame learnt from
     }
 
     bool Learning() const { return im.backdrop.pixels.empty(); }
@@ -379,7 +387,9 @@ struct RenderSystem::Impl final : Canvas2D {
     void End() {
       if (!on) return;
       if (matching) Diverge();
-      if (on && Learning()) im.backdrop.last.swap(seen);
+      if (!on || !Learning()) return;
+      im.backdrop.last.swap(seen);
+      ++im.backdrop.misses;
     }
 
    private:
@@ -409,6 +419,7 @@ struct RenderSystem::Impl final : Canvas2D {
         b.draws.resize(matched);
         b.pixels.assign(px.data, px.data + bytes);
         b.last.clear();
+        b.misses = 0;
         on = false;
         return;
       }
@@ -417,6 +428,7 @@ struct RenderSystem::Impl final : Canvas2D {
                   std::make_move_iterator(b.draws.begin() + static_cast<std::ptrdiff_t>(matched)));
       b.draws.clear();
       b.pixels.clear();
+      b.misses = 0;
     }
   };
 
