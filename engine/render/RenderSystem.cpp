@@ -125,12 +125,17 @@ struct RenderSystem::Impl final : Canvas2D {
   /// drawn first so the order holds. SDL's software path blends textured
   /// triangles and rectangles pixel by pixel through generic code; these
   /// loops do the axis-aligned ones several times faster.
-  bool Direct(soft::Pixels& out) {
+  bool Direct(soft::Pixels& out, bool coversAll = false) {
     if (!surface || SDL_GetRenderTarget(renderer)) return false;
     SDL_RenderFlush(renderer);
     out = {static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
+    // The frame's clear waits for the first drawing, which may cover it all (a kept backdrop).
+    if (clearPending && !coversAll) soft::Clear(out, clearWith);
+    clearPending = false;
     return true;
   }
+  bool clearPending = false;
+  soft::Rgba clearWith{0, 0, 0, 255};
 
   static soft::Rgba ToRgba(Color c) {
     SDL_Color s = ToSdl(c);
@@ -328,9 +333,7 @@ struct RenderSystem::Impl final : Canvas2D {
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.index < b.index;
     });
-    soft::Pixels px{};
-    keepBackdrop = keepBackdrop && list.backendMapsTextures && Direct(px);
-    BackdropMatch match(*this, keepBackdrop);
+    BackdropMatch match(*this, keepBackdrop && list.backendMapsTextures);
     for (const DrawItem& item : items) {
       Runtime::Guard(item.renderer, "Render", [&] {
         list.Reset();
@@ -399,9 +402,11 @@ struct RenderSystem::Impl final : Canvas2D {
       matching = false;
       Backdrop& b = im.backdrop;
       soft::Pixels px{};
-      im.Direct(px);
+      const bool restore = !Learning() && matched == b.draws.size() &&
+                           b.pixels.size() == static_cast<std::size_t>(im.surface->pitch) * static_cast<std::size_t>(im.surface->h);
+      im.Direct(px, restore);
       const std::size_t bytes = static_cast<std::size_t>(px.pitch) * static_cast<std::size_t>(px.height);
-      if (!Learning() && matched == b.draws.size() && b.pixels.size() == bytes) {
+      if (restore) {
         std::memcpy(px.data, b.pixels.data(), bytes);
         on = false;
         return;
@@ -557,9 +562,12 @@ void RenderSystem::Render() {
     SDL_RenderSetViewport(im.renderer, &viewport);
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(im.renderer, nullptr);
-  } else if (soft::Pixels px; im.Direct(px)) {
-    // SDL's own clear of a software surface takes longer than drawing the ground.
-    soft::Clear(px, {bg.r, bg.g, bg.b, 255});
+  } else if (im.surface) {
+    // Our own clear, when drawing starts: SDL's of a software surface takes
+    // longer than drawing the ground.
+    SDL_RenderFlush(im.renderer);
+    im.clearPending = true;
+    im.clearWith = {bg.r, bg.g, bg.b, 255};
   } else {
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(im.renderer);
@@ -577,6 +585,7 @@ void RenderSystem::Render() {
   im.overlaySnapshot.assign(im.overlays.begin(), im.overlays.end());
   for (auto& o : im.overlaySnapshot) Runtime::Guard(nullptr, "Overlay", [&] { o.draw(im); });
   im.overlaySnapshot.clear();
+  if (soft::Pixels px; im.clearPending) im.Direct(px);  // nothing drew: the clear alone
   SDL_RenderPresent(im.renderer);
 
   std::vector<std::string> requests;
