@@ -153,6 +153,33 @@ struct RenderSystem::Impl final : Canvas2D {
     return {sprite.pixels().data(), sprite.width(), sprite.height(), it->second};
   }
 
+  // Each sprite drawn by triangles at half size, a quarter, ... down to 4 texels a side.
+  struct SmallerImages {
+    std::vector<std::vector<std::uint8_t>> pixels;
+    std::vector<soft::Texels> levels;
+  };
+  std::unordered_map<std::uint64_t, SmallerImages> smallerImages;
+
+  soft::Texels TexelsWithSmaller(const Sprite& sprite) {
+    soft::Texels t = TexelsOf(sprite);
+    auto it = smallerImages.find(sprite.id());
+    if (it == smallerImages.end()) {
+      if (smallerImages.size() >= 256) smallerImages.clear();  // a bound: texts come and go
+      SmallerImages made;
+      soft::Texels from = t;
+      while (from.width >= 8 && from.height >= 8 && made.levels.size() < 6) {
+        int w = 0, h = 0;
+        made.pixels.push_back(soft::HalfSize(from, w, h));
+        from = {made.pixels.back().data(), w, h, t.opaque};
+        made.levels.push_back(from);
+      }
+      it = smallerImages.emplace(sprite.id(), std::move(made)).first;
+    }
+    t.smaller = it->second.levels.data();
+    t.smallerCount = static_cast<int>(it->second.levels.size());
+    return t;
+  }
+
   // Opaque textures drawn under one opaque tint (the grounds in their zone
   // colours) are tinted once and then copied, not multiplied every pixel.
   struct TintKey {
@@ -479,7 +506,7 @@ struct RenderSystem::Impl final : Canvas2D {
         softVertices.push_back({v.position.x, v.position.y, ToRgba(v.color), v.uv.x, v.uv.y, v.q});
       soft::Texels tex{};
       const bool textured = l.texture && l.texture->width() > 0;
-      if (textured) tex = TexelsOf(*l.texture);
+      if (textured) tex = TexelsWithSmaller(*l.texture);
       if (textured && tex.opaque && !softVertices.empty()) {
         const soft::Rgba c = softVertices[0].color;
         bool one = c.a == 255 && !(c.r == 255 && c.g == 255 && c.b == 255);
@@ -487,6 +514,7 @@ struct RenderSystem::Impl final : Canvas2D {
           one = one && v.color.r == c.r && v.color.g == c.g && v.color.b == c.b && v.color.a == 255;
         if (one) {
           tex.data = TintedPixels(*l.texture, c);
+          tex.smaller = nullptr, tex.smallerCount = 0;  // the smaller images are not tinted
           for (soft::Vertex& v : softVertices) v.color = {255, 255, 255, 255};
         }
       }

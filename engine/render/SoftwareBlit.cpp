@@ -182,6 +182,26 @@ inline void Span(float lo, float hi, int n, int& first, int& last) {
 
 }  // namespace
 
+std::vector<std::uint8_t> HalfSize(const Texels& src, int& width, int& height) {
+  width = std::max(1, src.width / 2), height = std::max(1, src.height / 2);
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      unsigned sum[4] = {0, 0, 0, 0};  // colours times alpha, and alpha
+      for (int k = 0; k < 4; ++k) {
+        const int sx = std::min(src.width - 1, 2 * x + (k & 1)), sy = std::min(src.height - 1, 2 * y + (k >> 1));
+        const std::uint8_t* t =
+            src.data + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(src.width) + static_cast<std::size_t>(sx)) * 4;
+        for (int c = 0; c < 3; ++c) sum[c] += static_cast<unsigned>(t[c]) * t[3];
+        sum[3] += t[3];
+      }
+      std::uint8_t* o = &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+      for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>(sum[3] ? (sum[c] + sum[3] / 2) / sum[3] : 0);
+      o[3] = static_cast<std::uint8_t>((sum[3] + 2) / 4);
+    }
+  return out;
+}
+
 bool Opaque(const std::uint8_t* pixels, std::size_t pixelCount) {
   for (std::size_t i = 0; i < pixelCount; ++i)
     if (pixels[i * 4 + 3] != 255) return false;
@@ -451,8 +471,8 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
   // the depth run straight across the screen and are divided at each pixel.
   bool perspective = false, repeat = false;
   Plane pq{};
-  const float tw = tex ? static_cast<float>(tex->width) : 1.f, th = tex ? static_cast<float>(tex->height) : 1.f;
-  const float itw = 1.f / tw, ith = 1.f / th;
+  float tw = tex ? static_cast<float>(tex->width) : 1.f, th = tex ? static_cast<float>(tex->height) : 1.f;
+  float itw = 1.f / tw, ith = 1.f / th;
   if (tex) {
     const float qLo = std::min({p0.q, p1.q, p2.q}), qHi = std::max({p0.q, p1.q, p2.q});
     // Mapped straight where that strays less than a tenth of a pixel: an
@@ -469,6 +489,17 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     } else {
       pu = PlaneOf(p0, p1, p2, p0.u * tw, p1.u * tw, p2.u * tw, inv);
       pv = PlaneOf(p0, p1, p2, p0.v * th, p1.v * th, p2.v * th, inv);
+      // Texels a pixel along the steeper screen axis: two or more halve the image.
+      float rho = std::max(std::hypot(pu.dx, pv.dx), std::hypot(pu.dy, pv.dy));
+      int level = 0;
+      while (rho >= 2.f && level < tex->smallerCount) rho *= 0.5f, ++level;
+      if (level > 0) {
+        tex = &tex->smaller[level - 1];
+        tw = static_cast<float>(tex->width), th = static_cast<float>(tex->height);
+        itw = 1.f / tw, ith = 1.f / th;
+        pu = PlaneOf(p0, p1, p2, p0.u * tw, p1.u * tw, p2.u * tw, inv);
+        pv = PlaneOf(p0, p1, p2, p0.v * th, p1.v * th, p2.v * th, inv);
+      }
     }
   }
   // Each edge from its upper end, with its x step a row: a shared edge

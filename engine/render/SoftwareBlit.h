@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine::soft {
 
@@ -15,7 +16,16 @@ struct Texels {
   const std::uint8_t* data;
   int width, height;
   bool opaque = false;  // every alpha 255: copied, not blended
+  /// The same image at half the size, a quarter, and so on (`smallerCount`
+  /// of them): a triangle that shrinks it takes the one nearest its size
+  /// without being smaller, so neighbouring pixels read neighbouring texels.
+  const Texels* smaller = nullptr;
+  int smallerCount = 0;
 };
+
+/// `src` at half its width and height (at least one texel), each texel the
+/// mean of the two by two it stands for, colours weighted by their alpha.
+std::vector<std::uint8_t> HalfSize(const Texels& src, int& width, int& height);
 
 /// Whether every alpha of `pixels` (RGBA) is 255.
 bool Opaque(const std::uint8_t* pixels, std::size_t pixelCount);

@@ -2,6 +2,7 @@
 // rasterised for sprites.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "RenderFixture.h"
@@ -141,6 +142,28 @@ class SpriteImageTest : public rendertest::RenderFixture {};
 constexpr const char* kSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20" viewBox="0 0 10 20">)"
     R"(<rect width="10" height="10" fill="#ff0000"/><rect y="10" width="10" height="10" fill="#0000ff" fill-opacity="0.5"/></svg>)";
+
+TEST_F(SpriteImageTest, AnImageDrawnMuchSmallerShowsTheMeanOfItsTexelsNotEveryFourthOne) {
+  // Black and white columns, one texel wide, shrunk four times: read from
+  // the full image each pixel is black or white; from the quarter-size
+  // image, grey.
+  std::vector<std::uint8_t> px(64 * 64 * 4);
+  for (std::size_t i = 0; i < px.size(); i += 4) {
+    const std::uint8_t c = (i / 4) % 2 ? 255 : 0;
+    px[i] = px[i + 1] = px[i + 2] = c;
+    px[i + 3] = 255;
+  }
+  GameObject& go = scene().CreateObject("Small");
+  auto& r = go.AddComponent<SpriteRenderer>();
+  r.sprite = AssetRef<Sprite>(Sprite::FromPixels(64, 64, std::move(px)));
+  const float unitsPerPixel = 2.f * 10.f * std::tan(camera->fieldOfView * 0.5f * math::kDeg2Rad) / 960.f;
+  r.size = Vector2(16.f * unitsPerPixel);
+  Frames(1);
+  for (int dx = -4; dx <= 4; dx += 2) {
+    const Color c = Pixel(270 + dx, 480);
+    EXPECT_NEAR(c.r, 0.5f, 0.06f) << "at " << 270 + dx;
+  }
+}
 
 TEST(SpriteVisiblePart, CoversEveryTexelThatShowsWithATexelOfMargin) {
   struct Case {
