@@ -73,7 +73,8 @@ struct RenderSystem::Impl final : Canvas2D {
     bool Same(const DrawList& l) const {
       return texture == (l.texture ? l.texture->id() : 0) && vertices.size() == l.vertices.size() &&
              indices == l.indices &&
-             std::memcmp(vertices.data(), l.vertices.data(), vertices.size() * sizeof(DrawVertex)) == 0;
+             (vertices.empty() ||
+              std::memcmp(vertices.data(), l.vertices.data(), vertices.size() * sizeof(DrawVertex)) == 0);
     }
   };
   struct Backdrop {

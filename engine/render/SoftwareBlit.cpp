@@ -399,7 +399,8 @@ inline int TexelIndex(float x, int n, float inverseN, bool repeat) {
   if (!(x == x)) return 0;
   if (!repeat) return static_cast<int>(std::clamp(x, 0.f, static_cast<float>(n - 1)));
   const float k = std::clamp(x * inverseN, -1e9f, 1e9f);
-  int i = static_cast<int>(x - static_cast<float>(FloorWide(k)) * static_cast<float>(n));
+  const float r = x - static_cast<float>(FloorWide(k)) * static_cast<float>(n);
+  int i = static_cast<int>(std::clamp(r, -1.f, static_cast<float>(n)));  // far off, a rounding step wide
   if (i >= n) i -= n;
   if (i < 0) i += n;
   return std::clamp(i, 0, n - 1);
@@ -579,7 +580,8 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
       float sq = pq.at + pq.dx * xc + pq.dy * yc, su = pu.at + pu.dx * xc + pu.dy * yc,
             sv = pv.at + pv.dx * xc + pv.dy * yc;
       sq = std::max(sq, 1e-12f);
-      const float change = std::fabs(pq.dx) / sq;  // e a pixel
+      float change = std::fabs(pq.dx) / sq;  // e a pixel
+      if (!(change >= 0.f)) change = 0.f;
       const int piece = change * static_cast<float>(n * n) < 0.4f
                             ? n
                             : std::max(8, static_cast<int>(std::sqrt(0.4f / std::max(change, 1e-12f))));
