@@ -8,9 +8,9 @@
 // HUD through the offscreen loops), the battle going on between the timed
 // drawings; BM_BattleFrame a whole frame with it. Goal: under 3 ms of CPU
 // a frame for the drawing; the numbers are reported, never checked.
-// Here (15 shared cores, whose speed wanders by a fifth from run to run):
-// BM_BattleDraw about 2.7-3.4 ms (about 24 million instructions a frame),
-// BM_BattleFrame about 3.2-4 ms; the same scene drew in 6-7 ms (frames
+// Here, with nothing else running: BM_BattleDraw about 2.2 ms (about 24
+// million instructions a frame), BM_BattleFrame about 2.5 ms; under the load
+// of other builds 2.7-3.4 and 3.2-4 ms. The same scene drew in 6-7 ms (frames
 // 7-9 ms) with whole-frame textures cut into pieces for SDL's mapping and
 // SDL's own clear. Set ANTWALL_BENCH_SHOT to a PNG path to see the last
 // frame drawn.

@@ -2,9 +2,9 @@
 // Goal: under 3 ms of CPU at 540 x 960. Here: 10-14 ms (1080 x 1920: 29-46)
 // through SDL's software renderer, about 2-2.5 ms (1080 x 1920: about 5)
 // with the engine's own offscreen loops; with the world's tinted ground
-// textures behind the panel 4.5-6 ms, and about 1.2-1.6 ms (1080 x 1920:
-// about 4.5) since the world at rest behind the panel is kept as a
-// backdrop and copied, not drawn again.
+// textures behind the panel 4.5-6 ms, and about 0.95 ms with nothing else
+// running (1080 x 1920: about 2.2; under load 1.2-1.6) since the world at
+// rest behind the panel is kept as a backdrop and copied, not drawn again.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +12,9 @@
 #include "BuildSettings.h"
 #include "FinishedTutorial.h"
 #include "engine/loop/Runtime.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/queries/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiRenderer.h"
@@ -28,6 +31,10 @@ void BM_MainPanelFrame(benchmark::State& state) {
   o.assetsRoot = build_settings::kAssetsDir;
   engine::Runtime runtime(std::move(o));
   Quenvar::Game::RegisterGameTypes(runtime.types());
+  // The layers the game runs the scene with: its world's colliders need them.
+  engine::Navigation navigation(runtime);
+  engine::Physics2D physics2d(runtime);
+  engine::Physics queries(runtime);
   engine::RenderSystem render(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   engine::ui::UiRenderer ui(render);
   runtime.AddSystem(render);
