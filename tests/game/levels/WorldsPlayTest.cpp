@@ -60,6 +60,28 @@ struct WorldList {
   int count() const { return static_cast<int>(levels.size() + loop.size()); }
 };
 
+nlohmann::json ReadAsset(const std::string& file) {
+  std::ifstream in(std::string(build_settings::kAssetsDir) + "/" + file);
+  return nlohmann::json::parse(in);
+}
+
+/// The insects of world `n`'s schedule: its entries that are not `Empty`.
+int ScheduledInsects(int n) {
+  const nlohmann::json schedule =
+      ReadAsset(ReadAsset(WorldList().For(n))["spawnerSequence"].get<std::string>());
+  int insects = 0;
+  for (const auto& e : schedule["entries"])
+    insects += e["typeId"].get<int>() != static_cast<int>(InsectTypeId::Empty);
+  return insects;
+}
+
+/// Coins per kill on world `n`, from the shipped reward curve (truncated, as the game pays).
+int CoinsPerKill(int n) {
+  const nlohmann::json reward = ReadAsset("settings/settings.json")["reward"];
+  return static_cast<int>(reward["initial"].get<double>() *
+                          std::pow(reward["coefficient"].get<double>(), n - 1));
+}
+
 class WorldPlay : public ::testing::TestWithParam<int> {
  protected:
   int World() const { return GetParam(); }
@@ -89,16 +111,26 @@ TEST_P(WorldPlay, IsWonByAPlayerWhoDrawsWellAndCollectingLoadsTheNextWorld) {
   EXPECT_EQ(Loaded(), list.For(World()));
   EXPECT_EQ(p.Bus().GetDispatcher<Quenvar::SDK::Level>().Value().Number, World());
 
+  int deaths = 0;
+  engine::rx::Disposable watch = p.Bus().GetObservable<InsectDestroyMessage>().Subscribe(
+      [&deaths](const InsectDestroyMessage& m) { deaths += m.active; });
   p.player->think = [](testsupport::Player& pl) { testsupport::DrawWell(pl); };
   p.RunUntilTheLevelEnds(240);
   ASSERT_EQ(p.Status(), GameStatus::Win) << p.Kills() << " of " << p.Progress().Total << " killed";
 
-  // COLLECT pays every kill; the next world of the list follows, and the
-  // number shown, the stored number and the world loaded agree.
+  // The whole win: every insect of the schedule died once, and the payout is
+  // exactly the kills at the level's coins per kill.
+  const int insects = ScheduledInsects(World());
+  EXPECT_EQ(p.Progress().Total, insects);
+  EXPECT_EQ(deaths, insects);
+  EXPECT_EQ(p.Kills(), insects);
   auto& wallet = p.game->Get<Quenvar::SDK::IWallet>();
   const int coins = wallet.Fortune(Quenvar::SDK::WalletCurrency::Coin);
   const int payout = p.game->Get<InsectKillRewardState>().CoinsRewardAmount();
-  EXPECT_GE(payout, p.Progress().Total);
+  EXPECT_EQ(payout, insects * CoinsPerKill(World()));
+
+  // COLLECT pays it; the next world of the list follows, and the number
+  // shown, the stored number and the world loaded agree.
   p.player->think = nullptr;
   p.player->Wait(60);
   p.player->Tap(testsupport::PlaySession::kPlay);
@@ -109,6 +141,8 @@ TEST_P(WorldPlay, IsWonByAPlayerWhoDrawsWellAndCollectingLoadsTheNextWorld) {
                 LevelSignalController::kWorldKey, 0),
             World() + 1);
   EXPECT_EQ(Loaded(), list.For(World() + 1));
+  EXPECT_EQ(deaths, insects) << "nothing died after the win";
+  watch.Dispose();
 }
 
 TEST_P(WorldPlay, IsLostByAPlayerWhoDrawsNothingAndAfterTheFailNothingMovesDiesOrPays) {
