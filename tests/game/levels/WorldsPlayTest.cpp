@@ -15,6 +15,9 @@
 #include "core/economy/IWallet.h"
 #include "core/storage/IDocumentDB.h"
 #include "engine/nav/PathAgent.h"
+#include "engine/nav/PathFinder.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/queries/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/insects/InsectDestroyMessage.h"
@@ -24,6 +27,7 @@
 #include "game/life/Life.h"
 #include "game/progression/InsectKillRewardState.h"
 #include "game/spawning/InsectTypeId.h"
+#include "game/walls/DrawingZone.h"
 #include "kit/ui/UIItemExplosionCommand.h"
 #include "support/PlaySession.h"
 #include "support/TempDir.h"
@@ -198,6 +202,45 @@ TEST_P(WorldPlay, KillsNobodyWhenNothingIsDrawnAndEveryInsectFindsItsWay) {
     }
   }
   watch.Dispose();
+}
+
+TEST_P(WorldPlay, KeepsItsObstaclesFencesAndHolesInsideTheFieldThePathGraphCovers) {
+  if (World() > list.count()) GTEST_SKIP() << "the list has " << list.count() << " worlds";
+  testsupport::PlaySession& p = Start("field");
+  // The field: the drawing grounds together.
+  engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  std::vector<engine::GameObject*> things;
+  for (engine::GameObject* go : p.game->rt->ActiveScene().AllObjectsInHierarchyOrder()) {
+    if (go->GetComponent<DrawingZone>()) {
+      const auto& box = *go->GetComponent<engine::BoxCollider>();
+      for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f}) {
+          engine::Vector3 w = go->transform().TransformPoint(
+              box.center + engine::Vector3(sx * box.size.x, sy * box.size.y, 0));
+          lo = glm::min(lo, engine::Vector2(w.x, w.y));
+          hi = glm::max(hi, engine::Vector2(w.x, w.y));
+        }
+    }
+    if (go->GetComponent<ObstacleKill>() || go->GetComponent<HiddeObstacle>() ||
+        go->GetComponent<DeadZoneDispatcher>())
+      things.push_back(go);
+  }
+  ASSERT_FALSE(things.empty());
+  constexpr float kEps = 1e-3f;
+  for (engine::GameObject* go : things) {
+    const engine::Bounds b = go->GetComponent<engine::Collider2D>()->bounds();
+    EXPECT_TRUE(b.min().x >= lo.x - kEps && b.min().y >= lo.y - kEps && b.max().x <= hi.x + kEps &&
+                b.max().y <= hi.y + kEps)
+        << go->name() << " reaches (" << b.min().x << ", " << b.min().y << ")–(" << b.max().x << ", "
+        << b.max().y << ") out of the field (" << lo.x << ", " << lo.y << ")–(" << hi.x << ", " << hi.y
+        << ")";
+  }
+  // Paths stay on the field too, so an obstacle that ends at its edge closes the way there.
+  const engine::GridGraphSettings& graph = engine::PathFinder::Active()->settings();
+  EXPECT_NEAR(graph.center.x - graph.size.x / 2, lo.x, kEps);
+  EXPECT_NEAR(graph.center.x + graph.size.x / 2, hi.x, kEps);
+  EXPECT_NEAR(graph.center.y - graph.size.y / 2, lo.y, kEps);
+  EXPECT_NEAR(graph.center.y + graph.size.y / 2, hi.y, kEps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldPlay, ::testing::Range(1, static_cast<int>(std::size(kPlan)) + 1),
