@@ -339,6 +339,11 @@ INSECTS = {
 }
 
 
+# Width of the dark outline around an insect's body parts and legs, image
+# pixels: drawn at about a quarter of its size it stays a pixel or more wide.
+RIM = 4
+
+
 def shade(s, cx, cy, r, c):
     return s.rad(cx - r * 0.35, cy - r * 0.45, r * 1.5, [(0, c["light"]), (0.45, c["base"]), (1, c["dark"])])
 
@@ -372,6 +377,8 @@ def insect(size, frame):
             t2 = l2 * (1 + 0.1 * rr)
             tx, ty = kx + math.cos(b2) * t2, ky + side * math.sin(b2) * t2
             w = 4.6 if beetle else 3.6
+            # A dark rim around every leg sets the insect off from light grounds.
+            s.add(line([(sx, sy), (kx, ky), (tx, ty)], stroke=OUT, sw=w + RIM))
             s.add(line([(sx, sy), (kx, ky), (tx, ty)], stroke=c["leg"], sw=w))
             s.add(line([(sx, sy), (kx, ky)], stroke=c["base"], sw=w * 0.35, op=0.6))
     wig = 6 * (swing if frame is not None else 0)
@@ -410,16 +417,16 @@ def _ant_body(s, c, cy, sway, wig, soldier):
                                              n(mx + 8), n(cy + side * 1.5)),
                    fill=c["dark"], stroke=OUT, sw=2))
     # Gaster, petiole, thorax, head.
-    s.add(ellipse(36, gy, 22, 17, fill=shade(s, 36, gy, 20, c), stroke=OUT, sw=3))
+    s.add(ellipse(36, gy, 22, 17, fill=shade(s, 36, gy, 20, c), stroke=OUT, sw=3 + RIM))
     for k, x in enumerate((24, 33, 42)):
         s.add(path("M%s,%s Q%s,%s %s,%s" % (n(x), n(gy - 14 + abs(k - 1) * 2), n(x + 5), n(gy),
                                              n(x), n(gy + 14 - abs(k - 1) * 2)),
                    stroke=c["dark"], sw=1.6, op=0.55))
     s.add(ellipse(30, gy - 6, 8, 4, -15, fill="#FFFFFF", op=0.35))
-    s.add(ellipse(58, cy, 5, 4, fill=shade(s, 58, cy, 5, c), stroke=OUT, sw=2.5))
-    s.add(ellipse(68, cy, 11, 7.5, fill=shade(s, 68, cy, 10, c), stroke=OUT, sw=3))
+    s.add(ellipse(58, cy, 5, 4, fill=shade(s, 58, cy, 5, c), stroke=OUT, sw=2.5 + RIM))
+    s.add(ellipse(68, cy, 11, 7.5, fill=shade(s, 68, cy, 10, c), stroke=OUT, sw=3 + RIM))
     s.add(ellipse(66, cy - 3, 5, 2, fill="#FFFFFF", op=0.35))
-    s.add(ellipse(hx, cy, hr, hr - 1, fill=shade(s, hx, cy, hr, c), stroke=OUT, sw=3))
+    s.add(ellipse(hx, cy, hr, hr - 1, fill=shade(s, hx, cy, hr, c), stroke=OUT, sw=3 + RIM))
     s.add(ellipse(hx - 3, cy - 5, hr * 0.45, hr * 0.22, fill="#FFFFFF", op=0.4))
     _eyes(s, hx + 4, cy, hr * 0.55, 2.4 if soldier else 2.2)
 
@@ -437,7 +444,7 @@ def _beetle_body(s, c, cy, sway, wig):
                    fill=c["dark"], stroke=OUT, sw=2.4))
     ey = cy + sway * 0.8
     # The wing cases: one oval shell split down the middle.
-    s.add(ellipse(48, ey, 36, 27, fill=shade(s, 44, ey, 30, c), stroke=OUT, sw=3.5))
+    s.add(ellipse(48, ey, 36, 27, fill=shade(s, 44, ey, 30, c), stroke=OUT, sw=3.5 + RIM))
     s.add(path("M80,%s C64,%s 40,%s 13,%s" % (n(ey), n(ey + 0.5), n(ey - 0.5), n(ey)), stroke=OUT, sw=2.6))
     for side in (-1, 1):
         s.add(ellipse(50, ey + side * 12, 22, 5, -side * 5, fill="#FFFFFF", op=0.28))
@@ -445,8 +452,8 @@ def _beetle_body(s, c, cy, sway, wig):
                    stroke=c["dark"], sw=1.6, op=0.5))
         for k in range(3):
             s.add(circle(32 + k * 16, ey + side * (15 - k * 1.5), 2, fill=c["light"], op=0.7))
-    s.add(ellipse(101, cy, 9, 9.5, fill=shade(s, 101, cy, 9, c), stroke=OUT, sw=3))
-    s.add(ellipse(86, cy, 11, 17, fill=shade(s, 86, cy, 16, c), stroke=OUT, sw=3))
+    s.add(ellipse(101, cy, 9, 9.5, fill=shade(s, 101, cy, 9, c), stroke=OUT, sw=3 + RIM))
+    s.add(ellipse(86, cy, 11, 17, fill=shade(s, 86, cy, 16, c), stroke=OUT, sw=3 + RIM))
     s.add(ellipse(83, cy - 8, 4, 5, fill="#FFFFFF", op=0.4))
     _eyes(s, 105, cy, 5.5, 2.2)
 
@@ -1149,8 +1156,12 @@ def manifest(rows):
            "- **Insects face +x**: the head points to the right of the image (+x in the",
            "  world with the sprite unrotated), so the sprite's rotation about z is",
            "  `atan2(vy, vx)` of the walking direction. The sprite is square; the",
-           "  templates' body sizes (now taller than wide) become squares of about",
-           "  0.8 (small), 1.15 (medium) and 1.6 (big) world units. The walk cycle is",
+           "  templates draw it as a square of 2.3 (small), 2.6 (medium) and 3.0 (big)",
+           "  world units, larger than the bodies they collide with, so that the smallest",
+           "  stays about 24 px long at the far end of the field at 540 x 960 with the",
+           "  camera pulled back as far as it goes. A dark rim of `RIM` image pixels",
+           "  around the body parts and legs sets them off from every ground, where the",
+           "  far end is beyond the shadows' reach. The walk cycle is",
            "  four frames (`walk0` to `walk3`, about 10 frames per second at speed 1,",
            "  looping) and `stand` while the animation parameter \"speed\" is 0.",
            "- **Tint-ready images**: the grounds, the wall ribbon and the blood sprites are",

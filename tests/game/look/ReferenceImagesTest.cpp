@@ -10,8 +10,11 @@
 // matches when at most kMaxDifferingShare (0.4 %) of its pixels differ and at
 // most kMaxSolid (8) are solid. Text edges that the system's font rasteriser
 // antialiases or places a pixel or two differently leave thin differences
-// (a change of hinting leaves under 0.3 % and up to 5 solid); a sprite, an
-// insect or a panel moved, gone or recoloured leaves solid ones.
+// (a change of hinting leaves under 0.3 % and up to 5 solid). That leniency
+// holds near text only (within kTextReach of what the texts draw, found by
+// drawing the moment again without them): away from text at most
+// kMaxAwayFromText (16) pixels may differ by more than kFaintTolerance (8),
+// so a sprite, an insect or a panel moved, gone, resized or tinted fails.
 //
 // On a mismatch the draw and a picture of the difference stay under the
 // test's temp folder ($ANTWALL_TEST_TMP/reference-images), named in the
@@ -37,9 +40,18 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/flow/GameStatus.h"
+#include "game/insects/Insects.h"
+#include "game/insects/Zones.h"
 #include "game/tutorial/TutorialStep.h"
 #include "game/walls/Wall.h"
 #include "support/GameScene.h"
@@ -57,6 +69,9 @@ constexpr int kChannelTolerance = 32;
 constexpr int kShift = 1;
 constexpr double kMaxDifferingShare = 0.004;
 constexpr long kMaxSolid = 8;
+constexpr int kFaintTolerance = 8;
+constexpr int kTextReach = 3;
+constexpr long kMaxAwayFromText = 16;
 /// The general generator's state at process start, so that a draw does not
 /// hang on the tests that ran before it in the same process.
 constexpr std::uint32_t kRandomSeed = 5489u;
@@ -77,12 +92,27 @@ Image Load(const fs::path& png) {
 
 // --- Drawing ----------------------------------------------------------------
 
+/// A change a test makes to the scene just before the drawn frame, to show
+/// what the comparison catches; empty for the moments as they are.
+std::function<void(engine::Scene&)> gChangeBeforeDraw;
+/// Whether the drawn frame leaves out every text (with its inline sprites).
+bool gWithoutText = false;
+
+void HideText(engine::Scene& scene) {
+  for (engine::GameObject* go : scene.AllObjectsInHierarchyOrder()) {
+    if (auto* t = go->GetComponent<engine::ui::Text>()) t->setEnabled(false);
+    if (auto* t = go->GetComponent<engine::TextRenderer>()) t->setEnabled(false);
+  }
+}
+
 /// Draws the frame that `rt` makes next, the scene's renderers and the UI,
 /// into an offscreen target, and writes it as a PNG. The renderer joins for
 /// that frame only: drawing changes no state, and play is quick without it.
 void DrawNextFrame(engine::Runtime& rt, const std::string& png) {
   engine::RenderSystem renderer(kWidth, kHeight);
   engine::ui::UiRenderer ui(renderer);
+  if (gChangeBeforeDraw) gChangeBeforeDraw(rt.ActiveScene());
+  if (gWithoutText) HideText(rt.ActiveScene());
   rt.AddSystem(renderer);
   rt.RunFrame();
   rt.RemoveSystem(renderer);
@@ -121,14 +151,14 @@ void DrawMain(const std::string& dataDir, const std::string& png) {
   DrawNextFrame(*game.rt, png);
 }
 
-/// Level 1 five seconds after Play: insects walk down the grounds, and a
+/// Level 1 twelve seconds after Play: insects walk down the grounds, and a
 /// wall drawn half a second before below the one nearest the nest is at work.
 void DrawBattle(const std::string& dataDir, const std::string& png) {
   testsupport::PlaySession play(dataDir);
   ASSERT_EQ(play.Status(), GameStatus::Running);
-  play.RunSeconds(4);
+  play.RunSeconds(11);
   const std::vector<Quenvar::Game::InsectManager*> insects = play.player->Insects();
-  ASSERT_GE(insects.size(), 2u) << "too few insects walk 5 s into level 1 for the battle frame";
+  ASSERT_GE(insects.size(), 2u) << "too few insects walk 12 s into level 1 for the battle frame";
   const auto* lead = *std::min_element(insects.begin(), insects.end(), [](const auto* a, const auto* b) {
     return a->transform().position().y < b->transform().position().y;
   });
@@ -189,6 +219,10 @@ Image Draw(const Moment& moment, const fs::path& png) {
   return Load(png);
 }
 
+/// Where `drawn` (a draw of `moment`) has text or is near it: the moment is
+/// drawn again without its texts, into `png`.
+std::vector<bool> NearTextIn(const Moment& moment, const Image& drawn, const fs::path& png);
+
 // --- Comparing --------------------------------------------------------------
 
 enum class Verdict : std::uint8_t { Same, WithinTolerance, Thin, Solid };
@@ -200,12 +234,24 @@ int ChannelDifference(const Image& a, std::size_t i, const Image& b, std::size_t
   return most;
 }
 
-/// Whether `a`'s pixel (x, y) has one within kShift of it in `b` within the channel tolerance.
-bool Matched(const Image& a, const Image& b, int x, int y) {
+/// Whether `a`'s pixel (x, y) has one within kShift of it in `b` within `tolerance`.
+bool Matched(const Image& a, const Image& b, int x, int y, int tolerance) {
   for (int v = std::max(0, y - kShift); v <= std::min(b.height - 1, y + kShift); ++v)
     for (int u = std::max(0, x - kShift); u <= std::min(b.width - 1, x + kShift); ++u)
-      if (ChannelDifference(a, a.Index(x, y), b, b.Index(u, v)) <= kChannelTolerance) return true;
+      if (ChannelDifference(a, a.Index(x, y), b, b.Index(u, v)) <= tolerance) return true;
   return false;
+}
+
+/// Pixels that differ beyond `tolerance` with no match within kShift either way.
+std::vector<bool> Differing(const Image& a, const Image& b, int tolerance) {
+  std::vector<bool> out(a.rgba.size() / 4, false);
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const std::size_t i = a.Index(x, y);
+      out[i] = ChannelDifference(a, i, b, i) > tolerance &&
+               !(Matched(a, b, x, y, tolerance) && Matched(b, a, x, y, tolerance));
+    }
+  return out;
 }
 
 /// Every pixel's verdict, for two images of one size.
@@ -216,7 +262,8 @@ std::vector<Verdict> Classify(const Image& a, const Image& b) {
       const std::size_t i = a.Index(x, y);
       const int d = ChannelDifference(a, i, b, i);
       if (d == 0) continue;
-      out[i] = d <= kChannelTolerance || (Matched(a, b, x, y) && Matched(b, a, x, y))
+      out[i] = d <= kChannelTolerance ||
+                       (Matched(a, b, x, y, kChannelTolerance) && Matched(b, a, x, y, kChannelTolerance))
                    ? Verdict::WithinTolerance
                    : Verdict::Thin;
     }
@@ -235,22 +282,59 @@ struct Difference {
   long differing = 0;  // thin or solid
   long solid = 0;
   double share = 0;
-  bool matches() const { return share <= kMaxDifferingShare && solid <= kMaxSolid; }
+  long awayFromText = 0;  // differing at the faint tolerance, away from text
+  bool matches() const {
+    return share <= kMaxDifferingShare && solid <= kMaxSolid && awayFromText <= kMaxAwayFromText;
+  }
 };
 
-Difference Summarise(const std::vector<Verdict>& verdicts) {
+/// The pixels that differ at the faint tolerance where `nearText` is false.
+std::vector<bool> FaintAwayFromText(const Image& a, const Image& b, const std::vector<bool>& nearText) {
+  std::vector<bool> away = Differing(a, b, kFaintTolerance);
+  for (std::size_t i = 0; i < away.size(); ++i) away[i] = away[i] && !nearText[i];
+  return away;
+}
+
+/// `verdicts` (of Classify(a, b)) counted, and the faint differences of `a`
+/// and `b` where `nearText` is false.
+Difference Summarise(const Image& a, const Image& b, const std::vector<Verdict>& verdicts,
+                     const std::vector<bool>& nearText) {
   Difference d;
   for (Verdict v : verdicts) {
     d.differing += v >= Verdict::Thin;
     d.solid += v == Verdict::Solid;
   }
   d.share = verdicts.empty() ? 0 : static_cast<double>(d.differing) / static_cast<double>(verdicts.size());
+  for (bool away : FaintAwayFromText(a, b, nearText)) d.awayFromText += away;
   return d;
 }
 
+/// The pixels within kTextReach of one that `withText` draws and `withoutText` does not.
+std::vector<bool> NearText(const Image& withText, const Image& withoutText) {
+  std::vector<bool> near(withText.rgba.size() / 4, false);
+  for (int y = 0; y < withText.height; ++y)
+    for (int x = 0; x < withText.width; ++x) {
+      if (ChannelDifference(withText, withText.Index(x, y), withoutText, withoutText.Index(x, y)) == 0)
+        continue;
+      for (int v = std::max(0, y - kTextReach); v <= std::min(withText.height - 1, y + kTextReach); ++v)
+        for (int u = std::max(0, x - kTextReach); u <= std::min(withText.width - 1, x + kTextReach); ++u)
+          near[withText.Index(u, v)] = true;
+    }
+  return near;
+}
+
+std::vector<bool> NearTextIn(const Moment& moment, const Image& drawn, const fs::path& png) {
+  gWithoutText = true;
+  const Image without = Draw(moment, png);
+  gWithoutText = false;
+  if (::testing::Test::HasFatalFailure()) return {};
+  return NearText(drawn, without);
+}
+
 /// The reference in faded grey; solid differences red, thin ones orange,
-/// differences within the tolerance dim yellow.
-void SaveDifference(const Image& reference, const std::vector<Verdict>& verdicts, const fs::path& png) {
+/// faint ones away from text magenta, differences within the tolerance dim yellow.
+void SaveDifference(const Image& reference, const std::vector<Verdict>& verdicts,
+                    const std::vector<bool>& faintAway, const fs::path& png) {
   engine::PixelImage out;
   out.width = reference.width;
   out.height = reference.height;
@@ -266,7 +350,7 @@ void SaveDifference(const Image& reference, const std::vector<Verdict>& verdicts
         case Verdict::Same:
           break;
         case Verdict::WithinTolerance:
-          c = {0.55f, 0.5f, 0.15f, 1};
+          c = faintAway[i] ? engine::Color{1, 0, 1, 1} : engine::Color{0.55f, 0.5f, 0.15f, 1};
           break;
         case Verdict::Thin:
           c = {1, 0.6f, 0, 1};
@@ -334,16 +418,20 @@ TEST_P(ReferenceImages, TheDrawMatchesTheCommittedImage) {
   ASSERT_TRUE(expected.width == actual.width && expected.height == actual.height)
       << reference << " is " << expected.width << " x " << expected.height << ", the draw " << actual.width
       << " x " << actual.height << ": " << actualPng;
+  const std::vector<bool> nearText = NearTextIn(moment, actual, kept / (name + "-without-text.png"));
+  ASSERT_FALSE(HasFatalFailure());
   const std::vector<Verdict> verdicts = Classify(expected, actual);
-  const Difference d = Summarise(verdicts);
+  const Difference d = Summarise(expected, actual, verdicts, nearText);
   if (!d.matches()) {
-    SaveDifference(expected, verdicts, diffPng);
+    SaveDifference(expected, verdicts, FaintAwayFromText(expected, actual, nearText), diffPng);
     char share[32];
     std::snprintf(share, sizeof share, "%.3f %%", d.share * 100);
     FAIL() << name << " does not match " << reference << ": " << d.differing << " pixels (" << share
            << ") differ, at most " << kMaxDifferingShare * 100 << " % may; " << d.solid
-           << " of them solid, at most " << kMaxSolid << " may. The draw: " << actualPng
-           << "; the difference (red solid, orange thin): " << diffPng
+           << " of them solid, at most " << kMaxSolid << " may; " << d.awayFromText
+           << " away from text differ by more than " << kFaintTolerance << ", at most " << kMaxAwayFromText
+           << " may. The draw: " << actualPng
+           << "; the difference (red solid, orange thin, magenta faint away from text): " << diffPng
            << ". If the change of look is meant, run scripts/update-reference-images.";
   }
 }
@@ -363,6 +451,109 @@ TEST(ReferenceImagesDraw, TheBattleFrameDrawsTheSameTwice) {
                                          << " and " << kept / "battle-second.png";
 }
 
+/// While alive, `change` is made to the scene just before each drawn frame.
+class ChangedDraws {
+ public:
+  explicit ChangedDraws(std::function<void(engine::Scene&)> change) { gChangeBeforeDraw = std::move(change); }
+  ~ChangedDraws() { gChangeBeforeDraw = nullptr; }
+  ChangedDraws(const ChangedDraws&) = delete;
+  ChangedDraws& operator=(const ChangedDraws&) = delete;
+};
+
+engine::GameObject* Named(engine::Scene& scene, const std::string& name,
+                          const engine::Transform* under = nullptr) {
+  for (engine::GameObject* go : scene.AllObjectsInHierarchyOrder())
+    if (go->name() == name && (!under || go->transform().IsChildOf(*under))) return go;
+  return nullptr;
+}
+
+/// Every graphic of the canvas object `panel` multiplied by `tint`.
+void Tint(engine::Scene& scene, const std::string& panel, engine::Color tint) {
+  engine::GameObject* root = Named(scene, panel);
+  ASSERT_NE(root, nullptr) << panel;
+  for (engine::GameObject* go : scene.AllObjectsInHierarchyOrder())
+    if (go == root || go->transform().IsChildOf(root->transform()))
+      if (auto* g = go->GetComponent<engine::ui::Graphic>()) g->color = g->color * tint;
+}
+
+// What a player sees as a change of the scene fails the comparison, however
+// faint: a panel tinted by a tenth, one sprite gone, the insects drawn a
+// fifth smaller. Text a pixel off, as another font rasteriser may place it,
+// does not.
+TEST(ReferenceImagesDraw, AChangedSceneFailsTheComparisonAndTextAPixelOffDoesNot) {
+  const engine::Color tint{1, 0.9f, 0.9f, 1};
+  struct Case {
+    const char* name;
+    std::size_t moment;  // into kMoments
+    std::function<void(engine::Scene&)> change;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"every text of the Main panel a pixel to the right", 0,
+       [](engine::Scene& scene) {
+         engine::GameObject* panel = Named(scene, "MainPanel");
+         ASSERT_NE(panel, nullptr);
+         for (engine::GameObject* go : scene.AllObjectsInHierarchyOrder())
+           if (go->GetComponent<engine::ui::Text>() && go->transform().IsChildOf(panel->transform())) {
+             auto& rt = dynamic_cast<engine::RectTransform&>(go->transform());
+             const float f = go->GetComponentInParent<engine::ui::Canvas>()->scaleFactor();
+             rt.setAnchoredPosition(rt.anchoredPosition() + engine::Vector2(1 / f, 0));
+           }
+       },
+       true},
+      {"the Main panel tinted", 0, [tint](engine::Scene& scene) { Tint(scene, "MainPanel", tint); }, false},
+      {"the Win panel tinted", 2, [tint](engine::Scene& scene) { Tint(scene, "WinPanel", tint); }, false},
+      {"the Life card's icon hidden", 0,
+       [](engine::Scene& scene) {
+         engine::GameObject* card = Named(scene, "Life", &Named(scene, "MainPanel")->transform());
+         ASSERT_NE(card, nullptr);
+         engine::GameObject* icon = Named(scene, "Icon", &card->transform());
+         ASSERT_NE(icon, nullptr);
+         icon->GetComponent<engine::ui::Image>()->setEnabled(false);
+       },
+       false},
+      {"the smallest kill obstacle's sprite hidden", 1,
+       [](engine::Scene& scene) {
+         engine::SpriteRenderer* smallest = nullptr;
+         for (engine::GameObject* go : scene.AllObjectsInHierarchyOrder())
+           if (go->activeInHierarchy() && go->GetComponent<Quenvar::Game::ObstacleKill>())
+             if (auto* sprite = go->GetComponent<engine::SpriteRenderer>())
+               if (!smallest || sprite->size.x * sprite->size.y < smallest->size.x * smallest->size.y)
+                 smallest = sprite;
+         ASSERT_NE(smallest, nullptr);
+         smallest->setEnabled(false);
+       },
+       false},
+      {"the insects drawn 20 % smaller", 1,
+       [](engine::Scene& scene) {
+         int n = 0;
+         for (engine::GameObject* go : scene.AllObjectsInHierarchyOrder())
+           if (go->activeInHierarchy() && go->GetComponent<Quenvar::Game::InsectManager>()) {
+             engine::Transform& body = go->transform().GetChild(0);
+             body.setLocalScale(body.localScale() * 0.8f);
+             ++n;
+           }
+         ASSERT_GE(n, 2);
+       },
+       false},
+  };
+  const fs::path kept = KeptDir();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Moment& moment = kMoments[c.moment];
+    const Image expected = Load(fs::path(ANTWALL_REFERENCE_DIR) / (std::string(moment.name) + ".png"));
+    ChangedDraws changed(c.change);
+    const Image actual = Draw(moment, kept / (std::string(moment.name) + "-changed.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<bool> nearText =
+        NearTextIn(moment, actual, kept / (std::string(moment.name) + "-changed-without-text.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    const Difference d = Summarise(expected, actual, Classify(expected, actual), nearText);
+    EXPECT_EQ(d.matches(), c.matches)
+        << d.differing << " differing, " << d.solid << " solid, " << d.awayFromText << " away from text";
+  }
+}
+
 // The tolerance forgives what a font rasteriser changes and nothing a
 // player would see as a change of the scene.
 TEST(ReferenceImagesDraw, TheToleranceForgivesEdgesAPixelOffButNotAnObjectMoved) {
@@ -373,6 +564,7 @@ TEST(ReferenceImagesDraw, TheToleranceForgivesEdgesAPixelOffButNotAnObjectMoved)
     const char* name;
     std::function<void(Image&)> change;
     bool matches;
+    bool text = true;  // whether the bar is text (else a sprite or a panel)
   };
   const Case cases[] = {
       {"the same", {}, true},
@@ -398,6 +590,22 @@ TEST(ReferenceImagesDraw, TheToleranceForgivesEdgesAPixelOffButNotAnObjectMoved)
       {"a 6 x 6 square added", [](Image& im) { Paint(im, 300, 300, 306, 306, 220); }, false},
       {"the bar gone", [](Image& im) { Paint(im, 100, 100, 110, 130, 40); }, false},
       {"the bar recoloured", [](Image& im) { Paint(im, 100, 100, 110, 130, 160); }, false},
+      {"a sprite's tint within the faint tolerance", [](Image& im) { Paint(im, 100, 100, 110, 130, 214); },
+       true, false},
+      {"a sprite's tint within the channel tolerance", [](Image& im) { Paint(im, 100, 100, 110, 130, 200); },
+       false, false},
+      {"a sprite a pixel to the right",
+       [](Image& im) {
+         Paint(im, 100, 100, 101, 130, 40);
+         Paint(im, 110, 100, 111, 130, 220);
+       },
+       true, false},
+      {"a sprite's edges antialiased",
+       [](Image& im) {
+         Paint(im, 99, 100, 100, 130, 130);
+         Paint(im, 110, 100, 111, 130, 130);
+       },
+       false, false},
       {"thin lines over 0.4 % of the frame",
        [](Image& im) {
          for (int y = 400; y < 403; y += 2) Paint(im, 0, y, kWidth, y + 1, 220);
@@ -412,8 +620,10 @@ TEST(ReferenceImagesDraw, TheToleranceForgivesEdgesAPixelOffButNotAnObjectMoved)
     SCOPED_TRACE(c.name);
     Image changed = Filled(kWidth, kHeight, 40, bar);
     if (c.change) c.change(changed);
-    const Difference d = Summarise(Classify(reference, changed));
-    EXPECT_EQ(d.matches(), c.matches) << d.differing << " differing, " << d.solid << " solid";
+    const std::vector<bool> nearText(reference.rgba.size() / 4, c.text);
+    const Difference d = Summarise(reference, changed, Classify(reference, changed), nearText);
+    EXPECT_EQ(d.matches(), c.matches)
+        << d.differing << " differing, " << d.solid << " solid, " << d.awayFromText << " away from text";
   }
 }
 
