@@ -687,10 +687,14 @@ def nest_border():
 
 def wall_ribbon():
     """The drawn wall's ribbon: u along the stroke (tiles, period 128 px),
-    v across it; neutral so that the zone colour tints it."""
+    v across it; neutral so that the zone colour tints it. The material
+    draws it opaque; a dark rim along both edges sets the wall off from
+    a ground of its own zone colour."""
     s = Svg(128, 32)
     s.add(rect(0, 0, 128, 32, fill=s.lin(0, 0, 0, 32, [(0, "#9A9A9A"), (0.12, "#D6D6D6"), (0.3, "#FFFFFF"),
                                                      (0.7, "#F2F2F2"), (0.88, "#C8C8C8"), (1, "#8A8A8A")])))
+    s.add(rect(0, 0, 128, 5, fill="#2E2E2E"))
+    s.add(rect(0, 27, 128, 5, fill="#2E2E2E"))
     for x in (0, 32, 64, 96, 128):
         s.add(poly([(x - 12, 9), (x - 4, 9), (x + 6, 16), (x - 4, 23), (x - 12, 23), (x - 2, 16)],
                    fill="#D2D2D2"))
@@ -864,15 +868,16 @@ def tab_icon_draw():
 # ---------------------------------------------------------------- interface
 
 
-def button(face_l, face, face_d, lip, pressed):
-    """A 3-D pill button; pressed: the face sits lower on a thinner lip."""
+def button(face_l, face, face_d, lip, pressed, gloss=0.4):
+    """A 3-D pill button; pressed: the face sits lower on a thinner lip.
+    `gloss` is the opacity of the white shine across the top of the face."""
     s = Svg(256, 128)
     drop = 10 if pressed else 0
     s.add(rect(4, 10 + drop, 248, 114 - drop, 30, fill="#000000", op=0.2))
     s.add(rect(4, 4 + drop, 248, 114 - drop, 30, fill=lip, stroke=OUT, sw=4))
     s.add(rect(4, 4 + drop, 248, 102 - drop * 0.2 - drop, 30,
                fill=s.lin(0, 4 + drop, 0, 106, [(0, face_l), (0.55, face), (1, face_d)]), stroke=OUT, sw=4))
-    s.add(rect(18, 11 + drop, 220, 30, 15, fill="#FFFFFF", op=0.3 if pressed else 0.4))
+    s.add(rect(18, 11 + drop, 220, 30, 15, fill="#FFFFFF", op=gloss * 0.75 if pressed else gloss))
     return s
 
 
@@ -880,8 +885,12 @@ BUTTONS = {
     "orange": (ORANGE_L, ORANGE, "#E08A1C", ORANGE_D),
     "green": (GREEN_L, GREEN, "#3E8C3E", GREEN_D),
     "blue": (BLUE_L, BLUE, "#3E95D0", BLUE_D),
-    "grey": ("#C9CED4", "#A3AAB2", "#8C939B", "#6A7077"),
+    # Dark enough that the white labels of an inactive button (an upgrade out
+    # of reach) still read on it.
+    "grey": ("#7D848C", "#656C74", "#555B63", "#3F444A"),
 }
+# The shine runs under the top line of a card's label; the grey keeps it faint.
+GLOSS = {"grey": 0.12}
 
 
 def panel():
@@ -899,6 +908,15 @@ def panel_dark():
     s = Svg(128, 128)
     s.add(rect(2, 2, 124, 124, 30, fill="#0E1A13", op=0.55))
     s.add(rect(4, 4, 120, 120, 28, stroke="#FFFFFF", sw=2, op=0.15))
+    return s
+
+
+def plate_solid():
+    """The dark plate with almost nothing showing through, for a text over the
+    busy field (the Win panel's payout); 9-slice 32 px."""
+    s = Svg(128, 128)
+    s.add(rect(2, 2, 124, 124, 30, fill="#0E1A13", op=0.92))
+    s.add(rect(4, 4, 120, 120, 28, stroke="#FFFFFF", sw=2, op=0.2))
     return s
 
 
@@ -1068,7 +1086,7 @@ ASSETS = [
      "centre", "tiles along x (period 64 px); see-through, draw with white tint"),
     ("wall_ribbon.svg", wall_ribbon, "Texture of a drawn wall's ribbon mesh (`materials/wall.json`)",
      "u along the stroke, v across (v 0 = one edge, 1 = the other)",
-     "tiles along u (period 128 px, one tile per 4 x the ribbon width); neutral, tinted by `_BaseColor`"),
+     "tiles along u (period 128 px, one tile per 4 x the ribbon width); neutral, tinted by `_BaseColor`, drawn opaque (`_Surface` 0); dark 5 px rims along both edges"),
 ]
 for size, label in (("small", "`SmallAnt` (typeId 0): red ant"), ("medium", "`MediumAnt` (typeId 1): brown soldier ant"),
                     ("big", "`BigAnt` (typeId 2): violet beetle")):
@@ -1104,9 +1122,9 @@ for name, (fl, fc, fd, lip) in BUTTONS.items():
            "green": "Upgrade buttons that can be bought: `Other[1]`",
            "blue": "Secondary buttons: `Other[2]`",
            "grey": "Inactive look (`disable`), any button"}[name]
-    ASSETS.append(("button_%s_up.svg" % name, lambda a=(fl, fc, fd, lip): button(*a, False),
+    ASSETS.append(("button_%s_up.svg" % name, lambda a=(fl, fc, fd, lip), g=GLOSS.get(name, 0.4): button(*a, False, g),
                    "%s, `up`" % use, "centre", "9-slice: left 40, right 40, top 36, bottom 44"))
-    ASSETS.append(("button_%s_down.svg" % name, lambda a=(fl, fc, fd, lip): button(*a, True),
+    ASSETS.append(("button_%s_down.svg" % name, lambda a=(fl, fc, fd, lip), g=GLOSS.get(name, 0.4): button(*a, True, g),
                    "%s, `down` (pressed: face 10 px lower)" % use, "centre",
                    "9-slice: left 40, right 40, top 36, bottom 44"))
 ASSETS += [
@@ -1114,6 +1132,8 @@ ASSETS += [
      "9-slice: 48 all sides"),
     ("panel_dark.svg", panel_dark, "See-through plate behind HUD items (`Hud`, debug console)", "centre",
      "9-slice: 32 all sides"),
+    ("plate_solid.svg", plate_solid, "Nearly opaque plate under the Win panel's payout (`Plate`), so that nothing of the "
+     "field behind shows through", "centre", "9-slice: 32 all sides"),
     ("banner_win.svg", lambda: banner(GOLD_L, GOLD, GOLD_D, ORANGE_D), "Win panel `Banner` (YOU WIN)", "centre",
      "9-slice: left 112, right 112, top 40, bottom 48"),
     ("banner_fail.svg", lambda: banner(RED_L, RED, RED_D, "#7E2418"), "Fail panel `Banner` (FAILED)", "centre",

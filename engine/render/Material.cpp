@@ -86,9 +86,13 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 Color Material::Tint() const {
-  if (const ColorProperty* p = FindColor("_BaseColor")) return p->value;
-  if (const ColorProperty* p = FindColor("_Color")) return p->value;
-  return Color::White();
+  Color c = Color::White();
+  if (const ColorProperty* base = FindColor("_BaseColor"))
+    c = base->value;
+  else if (const ColorProperty* plain = FindColor("_Color"))
+    c = plain->value;
+  if (const FloatProperty* surface = FindFloat("_Surface"); surface && surface->value == 0) c.a = 1;
+  return c;
 }
 
 void Material::Visit(FieldVisitor& v) {

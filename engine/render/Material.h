@@ -51,7 +51,10 @@ class Material final : public Asset {
   /// The "_BaseMap" texture, else "_MainTex": the image renderers map.
   const Sprite* MainTexture() const;
 
-  /// The "_BaseColor" property, else "_Color", else white: the tint renderers apply.
+  /// The "_BaseColor" property, else "_Color", else white: the tint renderers
+  /// apply. A material whose "_Surface" float is 0 is opaque: its tint's
+  /// alpha is not used (drawn as 1), so a colour set with a low alpha still
+  /// draws solid.
   Color Tint() const;
 
   void Visit(FieldVisitor& v) override;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/hud/LocalizationTerms.h"
+#include "game/progression/UnlockableObject.h"
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialTransformContainer.h"
 #include "kit/ui/UIPanelName.h"
@@ -48,6 +49,18 @@ void TutorialUnlockOnMap::ShowElement(const TutorialEvent& event) {
   Clean();
   // The map's buyable objects are priced in wall material.
   _wallet.Add(::Quenvar::SDK::WalletCurrency::Ham, 10);
+  // Time is frozen, so nothing refills while the coaching waits, and building
+  // goes on while frozen: a low balance, or a stroke under way, would leave
+  // the purchase out of reach for good. The price stays covered until the
+  // purchase; the watch runs a frame late so that the purchase's own spend
+  // ends it before it could pay the price back.
+  if (const auto* buyable =
+          event.SenderTr ? event.SenderTr->GetComponentInParent<UnlockableObject>(true) : nullptr) {
+    _price = buyable->price;
+    CoverPrice();
+    _coverPrice = _wallet.Observable().DelayFrame(1).Subscribe(
+        std::function<void(::Quenvar::SDK::IWallet*)>([this](::Quenvar::SDK::IWallet*) { CoverPrice(); }));
+  }
   SetHighlight(TutorialId::UIIrisUnlockOnMap, true);
   const engine::Vector2 p = _screenSpaceConversion.WorldSpaceToScreenSpace(event.SenderTr->position());
   if (engine::Transform* mask = _tutorialTransformContainer.Get(TutorialId::UIIrisUMaskUnlockOnMap)) {
@@ -66,6 +79,11 @@ void TutorialUnlockOnMap::ShowElement(const TutorialEvent& event) {
          [this](const TutorialEvent&) { ExplainObstacle(); });
 }
 
+void TutorialUnlockOnMap::CoverPrice() {
+  const int balance = _wallet.Fortune(::Quenvar::SDK::WalletCurrency::Ham);
+  if (balance < _price) _wallet.Add(::Quenvar::SDK::WalletCurrency::Ham, _price - balance);
+}
+
 void TutorialUnlockOnMap::ExplainObstacle() {
   Clean();
   SetHighlight(TutorialId::UIOverlayBgFull, true);
@@ -73,6 +91,7 @@ void TutorialUnlockOnMap::ExplainObstacle() {
 }
 
 void TutorialUnlockOnMap::Clean() {
+  _coverPrice.Dispose();
   SetHighlight(TutorialId::UIIrisUnlockOnMap, false);
   SetHighlight(TutorialId::UIOverlayBgFull, false);
 }

@@ -54,6 +54,17 @@ TEST_F(MaterialTest, PropertiesByName) {
   EXPECT_THROW(m.GetFloat("_Color"), ArgumentException);
 }
 
+TEST_F(MaterialTest, AnOpaqueSurfaceDrawsItsTintSolid) {
+  Material m;
+  m.SetColor("_BaseColor", {0.2f, 0.4f, 0.6f, 0.15f});
+  EXPECT_EQ(m.Tint().a, 0.15f);
+  m.SetFloat("_Surface", 1);  // transparent
+  EXPECT_EQ(m.Tint().a, 0.15f);
+  m.SetFloat("_Surface", 0);
+  EXPECT_EQ(m.Tint(), Color(0.2f, 0.4f, 0.6f, 1));
+  EXPECT_EQ(m.GetColor("_BaseColor").a, 0.15f);  // the property keeps what was set
+}
+
 TEST_F(MaterialTest, MaterialAndSpriteAssetsLoadFromFiles) {
   assetsDir.Write("materials/wall.json", R"({"type": "Material",
       "colors": [{"name": "_BaseColor", "value": [0.5, 0.25, 1, 1]}],

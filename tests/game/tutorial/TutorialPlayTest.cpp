@@ -281,3 +281,41 @@ TEST_F(TutorialPlay, ARestartResumesAtTheStoredStep) {
   TapContinue("MessageTop");
   EXPECT_EQ(Stored(), TutorialStep::UpgradeHammer);
 }
+
+// The purchase coaching freezes the level, so no material refills while it
+// waits. A player who is low on material, or whose stroke under way spends
+// what the coaching grants, must still be able to buy the element.
+TEST_F(TutorialPlay, ThePurchaseCoachingCanAlwaysBeCompleted) {
+  testsupport::StoreTutorialStep(dir.str() + "/data", TutorialStep::UnlockElementOnMap);
+  Start();
+  play->RunSeconds(1);
+  PressPlay();
+  DrawWell();
+  ASSERT_TRUE(RunUntil([&] { return play->Kills() >= 2; }, 60));
+  // Long slow strokes across the field keep the material near empty, and one
+  // is being drawn when the price tag shows and the coaching freezes the level.
+  play->player->think = [](testsupport::Player& p) {
+    p.Stroke(
+        {{-9, -12.5f, 0}, {-3, -12.5f, 0}, {3, -12.5f, 0}, {9, -12.5f, 0}, {3, -11.5f, 0}, {-9, -11.5f, 0}},
+        12);
+  };
+  ASSERT_TRUE(RunUntil([&] { return Message().message == LocalizationTerms::tuto_unlock_on_map(); }, 90));
+  // The player goes on drawing for a while before reading the coaching.
+  play->RunSeconds(2);
+  StopDrawing();
+  EXPECT_EQ(Scale(), 0);
+  UnlockableObject& buyable = Buyable();
+  EXPECT_GE(Fortune(WalletCurrency::Ham), buyable.price);
+  engine::GameObject& tag = buyable.spriteInfo->gameObject();
+  ASSERT_TRUE(tag.activeInHierarchy());
+  const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(tag.transform().position());
+  play->player->Tap({s.x, s.y});
+  ASSERT_TRUE(RunUntil([&] { return Message().message == LocalizationTerms::tuto_obstacle(); }, 1))
+      << "the purchase was refused with " << Fortune(WalletCurrency::Ham) << " material";
+  EXPECT_TRUE(buyable.content->activeInHierarchy());
+  play->RunSeconds(0.5);
+  EXPECT_LT(Fortune(WalletCurrency::Ham), buyable.price) << "the price is paid, not given back";
+  TapContinue("MessageBottom");
+  EXPECT_EQ(Stored(), TutorialStep::YellowDrawArea);
+  EXPECT_EQ(Scale(), 1);
+}
