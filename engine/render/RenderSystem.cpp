@@ -576,6 +576,11 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
   Impl& im = *impl_;
+  drewLast_ = !drawFilter_ || !im.screenshotRequests.empty() || drawFilter_();
+  if (!drewLast_) {
+    Screen::SetSize(width_, height_);  // as a drawn frame publishes it
+    return;
+  }
   const Camera* cam = Camera::main();
   SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::Black());
   if (im.window) {

@@ -44,6 +44,14 @@ class RenderSystem final : public IEngineSystem {
 
   void Render() override;
 
+  /// Draws a frame only when `wanted` says so at its render (or when a
+  /// screenshot is asked for it); other frames cost nothing. Null draws
+  /// every frame. Drawing changes no game state, so a run that saves one
+  /// picture draws that frame alone.
+  void SetDrawFilter(std::function<bool()> wanted) { drawFilter_ = std::move(wanted); }
+  /// Whether the last frame's Render drew (and the target shows that frame).
+  bool drewLastFrame() const { return drewLast_; }
+
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -76,6 +84,8 @@ class RenderSystem final : public IEngineSystem {
   RenderSystem* previous_ = nullptr;
   static inline RenderSystem* current_ = nullptr;
   int width_ = 0, height_ = 0;
+  std::function<bool()> drawFilter_;
+  bool drewLast_ = false;
 };
 
 }  // namespace engine
