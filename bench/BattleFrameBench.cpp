@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "OverlaidAssets.h"
 #include "core/signal/ISignal.h"
 #include "engine/assets/AssetDatabase.h"
@@ -44,7 +45,6 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/bootstrap/GameTypes.h"
 #include "game/flow/GameStatus.h"
-
 #include "game/insects/Insects.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/Wall.h"
@@ -178,6 +178,16 @@ class BattleScene {
   std::array<engine::Handle<engine::GameObject>, kWalls> walls_{};
 };
 
+/// Heap allocations a frame, and the share of frames that made none: a
+/// frame allocates only for what is new in it (a kill's objects, a text
+/// shown for the first time), never for what it drew before.
+void ReportAllocations(benchmark::State& state, std::uint64_t allocations, std::uint64_t quiet) {
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["alloc-free"] =
+      benchmark::Counter(static_cast<double>(quiet), benchmark::Counter::kAvgIterations);
+}
+
 /// One drawing, on its own so a profiler can count it alone.
 [[gnu::noinline]] void DrawOnce(engine::RenderSystem& render) { render.Render(); }
 
@@ -186,12 +196,17 @@ void BM_BattleDraw(benchmark::State& state) {
   // The battle goes on between the timed drawings, so each draws a new frame.
   battle.rt->RemoveSystem(*battle.render);
   std::int64_t frame = 0;
+  std::uint64_t allocations = 0, quiet = 0;
   for (auto _ : state) {
     state.PauseTiming();
     battle.Step(frame++);
     state.ResumeTiming();
+    const std::uint64_t before = benchsupport::g_allocations;
     DrawOnce(*battle.render);
+    allocations += benchsupport::g_allocations - before;
+    quiet += benchsupport::g_allocations == before;
   }
+  ReportAllocations(state, allocations, quiet);
   battle.rt->AddSystem(*battle.render);
   if (const char* shot = std::getenv("ANTWALL_BENCH_SHOT")) battle.render->SaveScreenshot(shot);
   state.SetLabel("540x960, 100 insects, 20 walls, 20 effects");
@@ -201,12 +216,17 @@ BENCHMARK(BM_BattleDraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()
 void BM_BattleFrame(benchmark::State& state) {
   BattleScene battle;
   std::int64_t frame = 0;
+  std::uint64_t allocations = 0, quiet = 0;
   for (auto _ : state) {
     state.PauseTiming();
     battle.Upkeep(frame++);
     state.ResumeTiming();
+    const std::uint64_t before = benchsupport::g_allocations;
     battle.rt->RunFrame();
+    allocations += benchsupport::g_allocations - before;
+    quiet += benchsupport::g_allocations == before;
   }
+  ReportAllocations(state, allocations, quiet);
   state.SetLabel("540x960, 100 insects, 20 walls, 20 effects, simulation and drawing");
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

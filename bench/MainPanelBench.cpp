@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "BuildSettings.h"
+#include "CountingAllocator.h"
 #include "FinishedTutorial.h"
 #include "engine/loop/Runtime.h"
 #include "engine/nav/Navigation.h"
@@ -40,9 +41,16 @@ void BM_MainPanelFrame(benchmark::State& state) {
   runtime.AddSystem(render);
   runtime.LoadSceneNow(1);
   runtime.RunFrames(60);  // the show transition is over
+  const std::uint64_t before = benchsupport::g_allocations;
   for (auto _ : state) runtime.RunFrame();
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(benchsupport::g_allocations - before), benchmark::Counter::kAvgIterations);
   state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
 }
-BENCHMARK(BM_MainPanelFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainPanelFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

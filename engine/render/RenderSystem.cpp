@@ -85,20 +85,62 @@ struct RenderSystem::Impl final : Canvas2D {
     int misses = 0, waited = 0;        // frames learnt nothing from; frames since the last try
   } backdrop;
   DrawList keptList;
+  // Kept draws no longer needed keep their storage here for the next copies,
+  // so learning a backdrop allocates nothing once warm.
+  std::vector<KeptDraw> spareDraws;
+  std::vector<KeptDraw> seenDraws;  // a frame's draws while learning (BackdropMatch::seen)
+
+  /// Moves the draws of `v` from `from` on to the spares.
+  void Recycle(std::vector<KeptDraw>& v, std::size_t from = 0) {
+    for (std::size_t i = from; i < v.size(); ++i) spareDraws.push_back(std::move(v[i]));
+    v.resize(from);
+  }
+  KeptDraw Copy(const DrawList& l) {
+    KeptDraw d;
+    if (!spareDraws.empty()) {
+      d = std::move(spareDraws.back());
+      spareDraws.pop_back();
+    }
+    d.texture = l.texture ? l.texture->id() : 0;
+    d.sprite = l.texture;
+    d.vertices.assign(l.vertices.begin(), l.vertices.end());
+    d.indices.assign(l.indices.begin(), l.indices.end());
+    return d;
+  }
   std::uint32_t clearColor = 0;  // the frame's background, packed
   std::uint32_t Background() const { return clearColor; }
 
-  // Text: one font per pixel size, one white texture per (size, text), tinted when drawn.
+  // Text: one font per pixel size, one white texture per (size, text), tinted
+  // when drawn, and each (size, text) measured once. Looked up by the text's
+  // view, so a frame that draws the texts it drew before allocates nothing.
   std::unordered_map<int, TTF_Font*> fonts;
   struct TextImage {
     SDL_Texture* texture;
     int width, height;
     std::vector<std::uint8_t> rgba;  // for the offscreen loops
   };
-  std::unordered_map<std::string, TextImage> textTextures;
+  struct ViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  template <class T>
+  using ByText = std::unordered_map<std::string, T, ViewHash, std::equal_to<>>;
+  std::unordered_map<int, ByText<TextImage>> textTextures;
+  std::size_t textTextureCount = 0;
+  std::unordered_map<int, ByText<Vector2>> measuredTexts;
+  std::size_t measuredCount = 0;
+
+  static int FontSize(float pixelSize) { return std::max(1, static_cast<int>(pixelSize + 0.5f)); }
+
+  void DropTextTextures() {
+    for (auto& [size, images] : textTextures)
+      for (auto& [text, image] : images) SDL_DestroyTexture(image.texture);
+    textTextures.clear();
+    textTextureCount = 0;
+  }
 
   ~Impl() override {
-    for (auto& [key, t] : textTextures) SDL_DestroyTexture(t.texture);
+    DropTextTextures();
     for (auto& [size, f] : fonts) TTF_CloseFont(f);
     if (!fonts.empty()) TTF_Quit();
     for (auto& [id, t] : textures) SDL_DestroyTexture(t);
@@ -271,7 +313,7 @@ struct RenderSystem::Impl final : Canvas2D {
   }
 
   TTF_Font* FontOf(float pixelSize) {
-    int size = std::max(1, static_cast<int>(pixelSize + 0.5f));
+    const int size = FontSize(pixelSize);
     if (auto it = fonts.find(size); it != fonts.end()) return it->second;
     if (fonts.empty() && TTF_Init() != 0) throw SystemException(std::string("cannot start the font system: ") + TTF_GetError());
     static const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -289,24 +331,30 @@ struct RenderSystem::Impl final : Canvas2D {
 
   Vector2 MeasureText(std::string_view utf8, float pixelSize) override {
     if (utf8.empty()) return {0, static_cast<float>(TTF_FontHeight(FontOf(pixelSize)))};
+    ByText<Vector2>& sized = measuredTexts[FontSize(pixelSize)];
+    if (auto it = sized.find(utf8); it != sized.end()) return it->second;
+    if (measuredCount >= 4096) {  // texts change: keep the cache bounded
+      for (auto& [size, texts] : measuredTexts) texts.clear();
+      measuredCount = 0;
+    }
     int tw = 0, th = 0;
     std::string text(utf8);
     TTF_SizeUTF8(FontOf(pixelSize), text.c_str(), &tw, &th);
-    return {static_cast<float>(tw), static_cast<float>(th)};
+    const Vector2 size{static_cast<float>(tw), static_cast<float>(th)};
+    sized.emplace(std::move(text), size);
+    ++measuredCount;
+    return size;
   }
 
   void DrawText(Vector2 bottomLeft, std::string_view utf8, float pixelSize, Color color) override {
     if (utf8.empty()) return;
     TTF_Font* font = FontOf(pixelSize);
-    std::string key = std::to_string(static_cast<int>(pixelSize + 0.5f)) + "|" + std::string(utf8);
+    const int fontSize = FontSize(pixelSize);
     TextImage* image = nullptr;
-    if (auto it = textTextures.find(key); it != textTextures.end()) {
-      image = &it->second;
-    } else {
-      if (textTextures.size() > 512) {  // texts change: keep the cache bounded
-        for (auto& [k, tex] : textTextures) SDL_DestroyTexture(tex.texture);
-        textTextures.clear();
-      }
+    if (auto sized = textTextures.find(fontSize); sized != textTextures.end())
+      if (auto it = sized->second.find(utf8); it != sized->second.end()) image = &it->second;
+    if (!image) {
+      if (textTextureCount > 512) DropTextTextures();  // texts change: keep the cache bounded
       std::string text(utf8);
       SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
       if (!s) throw SystemException(std::string("cannot draw a text: ") + TTF_GetError());
@@ -324,7 +372,8 @@ struct RenderSystem::Impl final : Canvas2D {
         std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                     rgba->w * 4, made.rgba.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
       SDL_FreeSurface(rgba);
-      image = &textTextures.emplace(std::move(key), std::move(made)).first->second;
+      image = &textTextures[fontSize].emplace(std::move(text), std::move(made)).first->second;
+      ++textTextureCount;
     }
     const int tw = image->width, th = image->height;
     SDL_FRect r = ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
@@ -382,9 +431,10 @@ struct RenderSystem::Impl final : Canvas2D {
     bool on;
     bool matching;
     std::size_t matched = 0;
-    std::vector<KeptDraw> seen;  // this frame's draws, while learning
+    std::vector<KeptDraw>& seen;  // this frame's draws, while learning
 
-    BackdropMatch(Impl& impl, bool enabled) : im(impl), on(enabled), matching(on) {
+    BackdropMatch(Impl& impl, bool enabled) : im(impl), on(enabled), matching(on), seen(impl.seenDraws) {
+      im.Recycle(seen);
       if (!on) return;
       Backdrop& b = im.backdrop;
       if (b.background != im.Background()) b = Backdrop{im.Background(), {}, {}, {}, 0, 0};
@@ -407,11 +457,11 @@ struct RenderSystem::Impl final : Canvas2D {
       if (matching && matched < b.draws.size() && b.draws[matched].Same(l)) {
         b.draws[matched].sprite = l.texture;
         ++matched;
-        if (Learning()) seen.push_back(Copy(l));
+        if (Learning()) seen.push_back(im.Copy(l));
         return true;
       }
       if (matching) Diverge();
-      if (on && Learning()) seen.push_back(Copy(l));
+      if (on && Learning()) seen.push_back(im.Copy(l));
       return false;
     }
 
@@ -420,12 +470,11 @@ struct RenderSystem::Impl final : Canvas2D {
       if (matching) Diverge();
       if (!on || !Learning()) return;
       im.backdrop.last.swap(seen);
+      im.Recycle(seen);
       ++im.backdrop.misses;
     }
 
    private:
-    static KeptDraw Copy(const DrawList& l) { return {l.texture ? l.texture->id() : 0, l.texture, l.vertices, l.indices}; }
-
     void Diverge() {
       matching = false;
       Backdrop& b = im.backdrop;
@@ -449,16 +498,16 @@ struct RenderSystem::Impl final : Canvas2D {
       }
       if (Learning()) {
         if (matched == 0) return;  // nothing repeated: go on learning
-        b.draws.resize(matched);
+        im.Recycle(b.draws, matched);
         b.pixels.assign(px.data, px.data + bytes);
-        b.last.clear();
+        im.Recycle(b.last);
         b.misses = 0;
         on = false;
         return;
       }
       // The backdrop changed: learn again, from this frame's draws.
-      seen.assign(std::make_move_iterator(b.draws.begin()),
-                  std::make_move_iterator(b.draws.begin() + static_cast<std::ptrdiff_t>(matched)));
+      im.Recycle(b.draws, matched);
+      for (KeptDraw& d : b.draws) seen.push_back(std::move(d));
       b.draws.clear();
       b.pixels.clear();
       b.misses = 0;
