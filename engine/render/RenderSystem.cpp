@@ -9,11 +9,11 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Exceptions.h"
 #include "engine/log/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PostProcessProfile.h"
@@ -24,6 +24,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowImpl.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -388,9 +389,166 @@ struct RenderSystem::Impl final : Canvas2D {
     SDL_RenderCopyF(renderer, t, nullptr, &r);
   }
 
+  // What a frame draws, gathered before anything is drawn. A frame that
+  // would draw what the last drawn one did shows the same picture: it is
+  // neither drawn nor presented.
+  struct FrameRecord {
+    PixelRect area;
+    std::uint32_t background = 0;
+    bool vignette = false;
+    Vignette vignetteValues;
+    struct Draw {
+      const Renderer* renderer;
+      const Sprite* sprite;
+      std::uint64_t texture;  // sprite id, 0 for none
+      std::size_t vertex, vertexCount, index, indexCount;
+    };
+    std::vector<Draw> draws;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    enum class Kind : std::uint8_t { Fill, Sprite, Region, Text };
+    struct Command {
+      Kind kind;
+      Rect rect;
+      const Sprite* sprite;
+      std::uint64_t spriteId;
+      Rect source;
+      Color color;
+      Vector2 at;
+      float pixelSize;
+      std::size_t text, textLength;
+    };
+    std::vector<Command> commands;
+    std::string texts;
+
+    void Clear() {
+      vignette = false;
+      draws.clear();
+      vertices.clear();
+      indices.clear();
+      commands.clear();
+      texts.clear();
+    }
+
+    template <class T>
+    static bool SameBytes(const T& a, const T& b) {
+      return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    template <class T>
+    static bool SameArray(const std::vector<T>& a, const std::vector<T>& b) {
+      return a.size() == b.size() &&
+             (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    }
+    bool Same(const FrameRecord& o) const {
+      static_assert(sizeof(DrawVertex) == 9 * sizeof(float), "vertices are compared as bytes");
+      if (!(area == o.area) || background != o.background || vignette != o.vignette) return false;
+      if (vignette && (!SameBytes(vignetteValues.intensity, o.vignetteValues.intensity) ||
+                       !SameBytes(vignetteValues.color, o.vignetteValues.color)))
+        return false;
+      if (draws.size() != o.draws.size() || commands.size() != o.commands.size() || texts != o.texts)
+        return false;
+      for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Draw &a = draws[i], &b = o.draws[i];
+        if (a.texture != b.texture || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
+          return false;
+      }
+      for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command &a = commands[i], &b = o.commands[i];
+        if (a.kind != b.kind || a.spriteId != b.spriteId || !SameBytes(a.rect, b.rect) ||
+            !SameBytes(a.source, b.source) || !SameBytes(a.color, b.color) || !SameBytes(a.at, b.at) ||
+            !SameBytes(a.pixelSize, b.pixelSize) || a.text != b.text || a.textLength != b.textLength)
+          return false;
+      }
+      return SameArray(vertices, o.vertices) && SameArray(indices, o.indices);
+    }
+  };
+  FrameRecord frame, shownFrame;  // this frame's, and the one the target shows
+  bool shown = false;             // whether shownFrame is on the target
+
+  /// The overlays draw onto this while a frame is gathered; texts are measured for real.
+  struct Recorder final : Canvas2D {
+    Impl* im = nullptr;
+    FrameRecord* record = nullptr;
+    int width() const override { return im->w; }
+    int height() const override { return im->h; }
+    void FillRect(const Rect& rect, Color color) override {
+      record->commands.push_back({FrameRecord::Kind::Fill, rect, nullptr, 0, {}, color, {}, 0, 0, 0});
+    }
+    void DrawSprite(const Rect& rect, const Sprite& sprite, Color tint) override {
+      record->commands.push_back(
+          {FrameRecord::Kind::Sprite, rect, &sprite, sprite.id(), {}, tint, {}, 0, 0, 0});
+    }
+    void DrawSpriteRegion(const Rect& rect, const Sprite& sprite, const Rect& source, Color tint) override {
+      record->commands.push_back(
+          {FrameRecord::Kind::Region, rect, &sprite, sprite.id(), source, tint, {}, 0, 0, 0});
+    }
+    Vector2 MeasureText(std::string_view utf8, float pixelSize) override {
+      return im->MeasureText(utf8, pixelSize);
+    }
+    void DrawText(Vector2 bottomLeft, std::string_view utf8, float pixelSize, Color color) override {
+      const std::size_t at = record->texts.size();
+      record->texts.append(utf8);
+      record->commands.push_back(
+          {FrameRecord::Kind::Text, {}, nullptr, 0, {}, color, bottomLeft, pixelSize, at, utf8.size()});
+    }
+  } recorder;
+
+  /// Draws the gathered overlay commands in order.
+  void Replay(const FrameRecord& f) {
+    for (const FrameRecord::Command& c : f.commands)
+      Runtime::Guard(nullptr, "Overlay", [&] {
+        switch (c.kind) {
+          case FrameRecord::Kind::Fill:
+            FillRect(c.rect, c.color);
+            break;
+          case FrameRecord::Kind::Sprite:
+            DrawSprite(c.rect, *c.sprite, c.color);
+            break;
+          case FrameRecord::Kind::Region:
+            DrawSpriteRegion(c.rect, *c.sprite, c.source, c.color);
+            break;
+          case FrameRecord::Kind::Text:
+            DrawText(c.at, std::string_view(f.texts).substr(c.text, c.textLength), c.pixelSize, c.color);
+            break;
+        }
+      });
+  }
+
+  /// The scene's draws through `cam`, gathered in drawing order.
+  void EmitScene(const Camera& cam, int width, int height, FrameRecord& f) {
+    GatherItems(cam, width, height);
+    for (const DrawItem& item : items) {
+      Runtime::Guard(item.renderer, "Render", [&] {
+        list.Reset();
+        item.renderer->Emit(list);
+        if (list.indices.empty()) return;
+        f.draws.push_back({item.renderer, list.texture, list.texture ? list.texture->id() : 0,
+                           f.vertices.size(), list.vertices.size(), f.indices.size(), list.indices.size()});
+        f.vertices.insert(f.vertices.end(), list.vertices.begin(), list.vertices.end());
+        f.indices.insert(f.indices.end(), list.indices.begin(), list.indices.end());
+      });
+    }
+  }
+
+  /// Draws the gathered scene, repeating draws kept as the backdrop offscreen.
+  void SubmitScene(const FrameRecord& f, bool keepBackdrop) {
+    BackdropMatch match(*this, keepBackdrop && list.backendMapsTextures);
+    for (const FrameRecord::Draw& d : f.draws) {
+      Runtime::Guard(d.renderer, "Render", [&] {
+        list.Reset(d.sprite);
+        const auto v = f.vertices.begin() + static_cast<std::ptrdiff_t>(d.vertex);
+        const auto i = f.indices.begin() + static_cast<std::ptrdiff_t>(d.index);
+        list.vertices.assign(v, v + static_cast<std::ptrdiff_t>(d.vertexCount));
+        list.indices.assign(i, i + static_cast<std::ptrdiff_t>(d.indexCount));
+        if (!match.Skip(list)) Submit(list);
+      });
+    }
+    match.End();
+  }
+
   /// Every enabled renderer on an active object of the camera's layers,
-  /// lower `sortingOrder` first, then far before near.
-  void DrawScene(const Camera& cam, int width, int height, bool keepBackdrop = false) {
+  /// lower `sortingOrder` first, then far before near, into `items`.
+  void GatherItems(const Camera& cam, int width, int height) {
     list.Begin(cam, width, height);
     const RenderPipelineSettings* settings = RenderPipelineSettings::Current();
     list.shadowDistance = settings ? settings->shadowDistance : RenderPipelineSettings().shadowDistance;
@@ -410,6 +568,11 @@ struct RenderSystem::Impl final : Canvas2D {
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.index < b.index;
     });
+  }
+
+  /// Draws the scene through `cam` as it is emitted (captures).
+  void DrawScene(const Camera& cam, int width, int height, bool keepBackdrop = false) {
+    GatherItems(cam, width, height);
     BackdropMatch match(*this, keepBackdrop && list.backendMapsTextures);
     for (const DrawItem& item : items) {
       Runtime::Guard(item.renderer, "Render", [&] {
@@ -632,12 +795,41 @@ void RenderSystem::Render() {
   }
   const Camera* cam = Camera::main();
   SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::Black());
+  PixelRect area{0, 0, width_, height_};
   if (im.window) {
     // The window may have been resized: draw into the centred area of its
     // aspect, with black bars beside it, and let the screen be that area.
-    PixelRect area = im.window->drawingArea();
-    width_ = im.w = std::max(area.width, 1);
-    height_ = im.h = std::max(area.height, 1);
+    area = im.window->drawingArea();
+    width_ = im.w = area.width = std::max(area.width, 1);
+    height_ = im.h = area.height = std::max(area.height, 1);
+  }
+  Screen::SetSize(width_, height_);
+  im.clearColor = std::uint32_t(bg.r) << 16 | std::uint32_t(bg.g) << 8 | bg.b;
+
+  // Gather the frame first: drawing it only when it differs from the one shown.
+  Impl::FrameRecord& f = im.frame;
+  f.Clear();
+  f.area = area;
+  f.background = im.clearColor;
+  if (cam) {
+    im.EmitScene(*cam, width_, height_, f);
+    if (const PostProcessProfile* profile = cam->postProcessProfile.get(); profile && profile->vignette) {
+      f.vignette = true;
+      f.vignetteValues = *profile->vignette;
+    }
+  }
+  // An overlay may add or remove overlays; this frame runs the ones present at its start.
+  im.recorder.im = &im;
+  im.recorder.record = &f;
+  im.overlaySnapshot.assign(im.overlays.begin(), im.overlays.end());
+  for (auto& o : im.overlaySnapshot) Runtime::Guard(nullptr, "Overlay", [&] { o.draw(im.recorder); });
+  im.overlaySnapshot.clear();
+
+  // The window's contents can be lost (uncovered, resized): then it is drawn again.
+  const bool exposed = im.window && std::exchange(im.window->impl().exposed, false);
+  if (im.shown && !exposed && im.screenshotRequests.empty() && f.Same(im.shownFrame)) return;
+
+  if (im.window) {
     SDL_RenderSetViewport(im.renderer, nullptr);
     SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
     SDL_RenderClear(im.renderer);
@@ -655,21 +847,14 @@ void RenderSystem::Render() {
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(im.renderer);
   }
-  Screen::SetSize(width_, height_);
-  im.clearColor = std::uint32_t(bg.r) << 16 | std::uint32_t(bg.g) << 8 | bg.b;
-
-  if (cam) {
-    im.DrawScene(*cam, width_, height_, true);
-    if (const PostProcessProfile* profile = cam->postProcessProfile.get(); profile && profile->vignette)
-      im.DrawVignette(*profile->vignette);
-  }
-
-  // An overlay may add or remove overlays; this frame runs the ones present at its start.
-  im.overlaySnapshot.assign(im.overlays.begin(), im.overlays.end());
-  for (auto& o : im.overlaySnapshot) Runtime::Guard(nullptr, "Overlay", [&] { o.draw(im); });
-  im.overlaySnapshot.clear();
+  im.SubmitScene(f, true);
+  if (f.vignette) im.DrawVignette(f.vignetteValues);
+  im.Replay(f);
   if (soft::Pixels px; im.clearPending) im.Direct(px);  // nothing drew: the clear alone
   SDL_RenderPresent(im.renderer);
+  std::swap(im.frame, im.shownFrame);
+  im.shown = true;
+  ++drawnFrames_;
 
   std::vector<std::string> requests;
   requests.swap(im.screenshotRequests);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,8 +50,12 @@ class RenderSystem final : public IEngineSystem {
   /// every frame. Drawing changes no game state, so a run that saves one
   /// picture draws that frame alone.
   void SetDrawFilter(std::function<bool()> wanted) { drawFilter_ = std::move(wanted); }
-  /// Whether the last frame's Render drew (and the target shows that frame).
+  /// Whether the target shows the last frame (drawn, or the same as the one shown).
   bool drewLastFrame() const { return drewLast_; }
+  /// Frames drawn and presented so far. A frame that would draw exactly
+  /// what the one on the target drew (the same draws, overlays, background
+  /// and size) shows the same picture: it is neither drawn nor presented.
+  std::uint64_t drawnFrames() const { return drawnFrames_; }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -86,6 +91,7 @@ class RenderSystem final : public IEngineSystem {
   int width_ = 0, height_ = 0;
   std::function<bool()> drawFilter_;
   bool drewLast_ = false;
+  std::uint64_t drawnFrames_ = 0;
 };
 
 }  // namespace engine
