@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -44,7 +45,13 @@ struct DrawItem {
 
 struct RenderSystem::Impl final : Canvas2D {
   SDL_Renderer* renderer = nullptr;
-  SDL_Surface* surface = nullptr;  // offscreen only; owned with the renderer
+  SDL_Surface* surface = nullptr;  // offscreen, or a window drawn on the CPU; owned with the renderer
+  // A window whose renderer draws on the CPU all the same (no GPU): the
+  // frame is drawn by the engine's loops into `surface` and shown through
+  // one streaming texture, which costs a fraction of the GL rasteriser's work.
+  SDL_Renderer* windowRenderer = nullptr;
+  SDL_Texture* stream = nullptr;
+  bool sdlOnly = false;  // offscreen through SDL's renderer, as a window with a GPU draws
   int w = 0, h = 0;
   std::unordered_map<std::uint64_t, SDL_Texture*> textures;
   std::vector<DrawItem> items;
@@ -145,10 +152,57 @@ struct RenderSystem::Impl final : Canvas2D {
     for (auto& [size, f] : fonts) TTF_CloseFont(f);
     if (!fonts.empty()) TTF_Quit();
     for (auto& [id, t] : textures) SDL_DestroyTexture(t);
+    if (stream) SDL_DestroyTexture(stream);
     if (surface) {
       SDL_DestroyRenderer(renderer);
       SDL_FreeSurface(surface);
     }
+  }
+
+  /// (Re)makes the CPU-drawn window's surface, its renderer and the
+  /// streaming texture at the drawing area's size. The textures of the
+  /// renderer it replaces go with it.
+  void MakeCpuTarget(int width, int height) {
+    DropTextTextures();
+    for (auto& [id, t] : textures) SDL_DestroyTexture(t);
+    textures.clear();
+    if (stream) SDL_DestroyTexture(stream);
+    stream = nullptr;
+    if (surface) {
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+    renderer = nullptr;
+    backdrop = Backdrop{};
+    shown = false;
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+      throw SystemException(std::string("cannot create the window's drawing surface: ") + SDL_GetError());
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    stream =
+        SDL_CreateTexture(windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!renderer || !stream) {
+      std::string reason = SDL_GetError();
+      if (renderer) SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+      renderer = nullptr;
+      surface = nullptr;
+      throw SystemException("cannot create the window's drawing surface: " + reason);
+    }
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+
+  /// Shows the CPU-drawn frame in the window's drawing area, black bars beside it.
+  void ShowCpuFrame(const PixelRect& area) {
+    SDL_RenderFlush(renderer);
+    SDL_UpdateTexture(stream, nullptr, surface->pixels, surface->pitch);
+    SDL_RenderSetViewport(windowRenderer, nullptr);
+    SDL_SetRenderDrawColor(windowRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(windowRenderer);
+    const SDL_Rect dest{area.x, area.y, surface->w, surface->h};
+    SDL_RenderCopy(windowRenderer, stream, nullptr, &dest);
+    SDL_RenderPresent(windowRenderer);
   }
 
   int width() const override { return w; }
@@ -170,7 +224,7 @@ struct RenderSystem::Impl final : Canvas2D {
   /// triangles and rectangles pixel by pixel through generic code; these
   /// loops do the axis-aligned ones several times faster.
   bool Direct(soft::Pixels& out, bool coversAll = false) {
-    if (!surface || SDL_GetRenderTarget(renderer)) return false;
+    if (!surface || sdlOnly || SDL_GetRenderTarget(renderer)) return false;
     SDL_RenderFlush(renderer);
     out = {static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
     // The frame's clear waits for the first drawing, which may cover it all (a kept backdrop).
@@ -553,7 +607,7 @@ struct RenderSystem::Impl final : Canvas2D {
     const RenderPipelineSettings* settings = RenderPipelineSettings::Current();
     list.shadowDistance = settings ? settings->shadowDistance : RenderPipelineSettings().shadowDistance;
     // The offscreen loops map textures in perspective and repeat them; SDL's need them cut.
-    list.backendMapsTextures = surface && !SDL_GetRenderTarget(renderer);
+    list.backendMapsTextures = surface && !sdlOnly && !SDL_GetRenderTarget(renderer);
     items.clear();
     const auto& all = Renderer::all();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -744,6 +798,31 @@ struct RenderSystem::Impl final : Canvas2D {
   }
 };
 
+namespace {
+
+/// Whether the window's renderer rasterises on the CPU: SDL's software one,
+/// or GL on a CPU rasteriser (a display without a GPU).
+bool DrawsOnTheCpu(SDL_Renderer* renderer, std::string& name) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  name = info.name ? info.name : "";
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (name.rfind("opengl", 0) != 0) return false;  // "opengl", "opengles2": ask GL who draws
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* gl = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  if (!gl) return false;
+  std::string who(reinterpret_cast<const char*>(gl));
+  name += " (" + who + ")";
+  std::transform(who.begin(), who.end(), who.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software"})
+    if (who.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem(Window& window) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = window.impl().renderer;
   impl_->window = &window;
@@ -751,17 +830,24 @@ RenderSystem::RenderSystem(Window& window) : impl_(std::make_unique<Impl>()) {
   if (SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh) != 0)
     throw SystemException(std::string("cannot read the window's size: ") + SDL_GetError());
   PixelRect area = window.drawingArea();
-  width_ = area.width;
-  height_ = area.height;
+  width_ = std::max(area.width, 1);
+  height_ = std::max(area.height, 1);
   impl_->w = width_;
   impl_->h = height_;
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  if (std::string name; DrawsOnTheCpu(window.impl().renderer, name)) {
+    impl_->windowRenderer = window.impl().renderer;
+    impl_->MakeCpuTarget(width_, height_);
+    Log::Info("the window's renderer " + name + " draws on the CPU: frames are drawn by the engine's loops");
+  }
   Screen::SetSize(width_, height_);
   previous_ = current_;
   current_ = this;
 }
 
-RenderSystem::RenderSystem(int width, int height) : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
+RenderSystem::RenderSystem(int width, int height, Drawing drawing)
+    : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
+  impl_->sdlOnly = drawing == Drawing::SdlRenderer;
   if (width <= 0 || height <= 0)
     throw ArgumentOutOfRangeException("offscreen size " + std::to_string(width) + " x " + std::to_string(height) +
                                       " is not positive");
@@ -802,6 +888,8 @@ void RenderSystem::Render() {
     area = im.window->drawingArea();
     width_ = im.w = area.width = std::max(area.width, 1);
     height_ = im.h = area.height = std::max(area.height, 1);
+    if (im.windowRenderer && (im.surface->w != width_ || im.surface->h != height_))
+      im.MakeCpuTarget(width_, height_);
   }
   Screen::SetSize(width_, height_);
   im.clearColor = std::uint32_t(bg.r) << 16 | std::uint32_t(bg.g) << 8 | bg.b;
@@ -829,7 +917,7 @@ void RenderSystem::Render() {
   const bool exposed = im.window && std::exchange(im.window->impl().exposed, false);
   if (im.shown && !exposed && im.screenshotRequests.empty() && f.Same(im.shownFrame)) return;
 
-  if (im.window) {
+  if (im.window && !im.windowRenderer) {
     SDL_RenderSetViewport(im.renderer, nullptr);
     SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
     SDL_RenderClear(im.renderer);
@@ -837,7 +925,7 @@ void RenderSystem::Render() {
     SDL_RenderSetViewport(im.renderer, &viewport);
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(im.renderer, nullptr);
-  } else if (im.surface) {
+  } else if (im.surface && !im.sdlOnly) {
     // Our own clear, when drawing starts: SDL's of a software surface takes
     // longer than drawing the ground.
     SDL_RenderFlush(im.renderer);
@@ -851,7 +939,10 @@ void RenderSystem::Render() {
   if (f.vignette) im.DrawVignette(f.vignetteValues);
   im.Replay(f);
   if (soft::Pixels px; im.clearPending) im.Direct(px);  // nothing drew: the clear alone
-  SDL_RenderPresent(im.renderer);
+  if (im.windowRenderer)
+    im.ShowCpuFrame(area);
+  else
+    SDL_RenderPresent(im.renderer);
   std::swap(im.frame, im.shownFrame);
   im.shown = true;
   ++drawnFrames_;

@@ -36,9 +36,12 @@ class RenderSystem final : public IEngineSystem {
  public:
   /// Draws into the window's renderer; the window must outlive this system.
   explicit RenderSystem(Window& window);
+  /// How an offscreen target is drawn: by the engine's own loops, or through
+  /// SDL's renderer as a window with a GPU draws (to compare the two).
+  enum class Drawing { EngineLoops, SdlRenderer };
   /// Draws into an offscreen surface of the given size (headless runs, tests).
   /// Throws SystemException with the backend's reason on failure.
-  RenderSystem(int width, int height);
+  RenderSystem(int width, int height, Drawing drawing = Drawing::EngineLoops);
   ~RenderSystem() override;
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
