@@ -66,7 +66,7 @@ class BattleScene {
   bench::OverlaidAssets files_;
 
  public:
-  BattleScene() : files_("battle", ANTWALL_BENCH_BATTLE_DIR) {
+  explicit BattleScene(int width = 540, int height = 960) : files_("battle", ANTWALL_BENCH_BATTLE_DIR) {
     engine::Runtime::Options o;
     o.assetsRoot = files_.assets().string();
     rt = std::make_unique<engine::Runtime>(std::move(o));
@@ -74,7 +74,7 @@ class BattleScene {
     navigation = std::make_unique<engine::Navigation>(*rt);
     physics2d = std::make_unique<engine::Physics2D>(*rt);
     queries = std::make_unique<engine::Physics>(*rt);
-    render = std::make_unique<engine::RenderSystem>(540, 960);
+    render = std::make_unique<engine::RenderSystem>(width, height);
     ui = std::make_unique<engine::ui::UiRenderer>(*render);
     rt->AddSystem(*render);
     engine::Scene& scene = rt->LoadSceneNow(1);
@@ -192,7 +192,7 @@ void ReportAllocations(benchmark::State& state, std::uint64_t allocations, std::
 [[gnu::noinline]] void DrawOnce(engine::RenderSystem& render) { render.Render(); }
 
 void BM_BattleDraw(benchmark::State& state) {
-  BattleScene battle;
+  BattleScene battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   // The battle goes on between the timed drawings, so each draws a new frame.
   battle.rt->RemoveSystem(*battle.render);
   std::int64_t frame = 0;
@@ -209,9 +209,14 @@ void BM_BattleDraw(benchmark::State& state) {
   ReportAllocations(state, allocations, quiet);
   battle.rt->AddSystem(*battle.render);
   if (const char* shot = std::getenv("ANTWALL_BENCH_SHOT")) battle.render->SaveScreenshot(shot);
-  state.SetLabel("540x960, 100 insects, 20 walls, 20 effects");
+  state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) +
+                 ", 100 insects, 20 walls, 20 effects");
 }
-BENCHMARK(BM_BattleDraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BattleDraw)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 void BM_BattleFrame(benchmark::State& state) {
   BattleScene battle;
