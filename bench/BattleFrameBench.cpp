@@ -1,19 +1,18 @@
-// The battle as a player sees it, drawn offscreen at 540 x 960: the game
+// The battle as a player sees it, drawn offscreen: the game
 // scene on world 1 (under bench/battle's schedule, which the benchmark's
 // kills never finish), 100 insects walking to the nest, 20 released walls
 // and 20 blood effects playing; insects that die or near the nest and walls
 // whose life ends are replaced between frames, so the battle keeps its
 // size, its kills, coin bursts and the camera easing back after them.
 // BM_BattleDraw times the drawing alone (scene, shadows, particles and the
-// HUD through the offscreen loops), the battle going on between the timed
-// drawings; BM_BattleFrame a whole frame with it. Goal: under 3 ms of CPU
-// a frame for the drawing; the numbers are reported, never checked.
-// Here, with nothing else running: BM_BattleDraw about 2.2 ms (about 24
-// million instructions a frame), BM_BattleFrame about 2.5 ms; under the load
-// of other builds 2.7-3.4 and 3.2-4 ms. The same scene drew in 6-7 ms (frames
-// 7-9 ms) with whole-frame textures cut into pieces for SDL's mapping and
-// SDL's own clear. Set ANTWALL_BENCH_SHOT to a PNG path to see the last
-// frame drawn.
+// HUD through the offscreen loops) at 540 x 960 and 1080 x 1920, the battle
+// going on between the timed drawings; BM_BattleFrame a whole frame with it.
+// Goals: the drawing under 1.5 ms of CPU at 540 x 960 and 3 ms at 1080 x
+// 1920; no allocation in a frame that shows nothing new. Both report the
+// allocations a frame (malloc included) and the share of frames without
+// any; the numbers are reported, never checked (today's in
+// docs/architecture.md). Set ANTWALL_BENCH_SHOT to a PNG path to see the
+// last frame drawn.
 #include <benchmark/benchmark.h>
 
 #include <array>

@@ -1,10 +1,9 @@
-// One offscreen frame of the game scene's Main panel, at two screen sizes.
-// Goal: under 3 ms of CPU at 540 x 960. Here: 10-14 ms (1080 x 1920: 29-46)
-// through SDL's software renderer, about 2-2.5 ms (1080 x 1920: about 5)
-// with the engine's own offscreen loops; with the world's tinted ground
-// textures behind the panel 4.5-6 ms, and about 0.95 ms with nothing else
-// running (1080 x 1920: about 2.2; under load 1.2-1.6) since the world at
-// rest behind the panel is kept as a backdrop and copied, not drawn again.
+// One offscreen frame of the game scene's Main panel at rest, at two screen
+// sizes, in CPU time: BM_MainPanelFrame as the game runs it (a frame that
+// shows the picture already drawn is not drawn), BM_MainPanelDrawn drawn
+// every frame (the world behind the panel copied as a kept backdrop).
+// Goal: under 3 ms at 540 x 960 and no allocation a frame; today's figures
+// are in docs/architecture.md.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
