@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,9 +44,188 @@ struct DrawItem {
   const Renderer* renderer;
 };
 
+/// The offscreen loops' work of a frame, queued as it is asked for and then
+/// drawn in horizontal bands, one a thread: every band runs every step in
+/// order over its own rows, so each pixel comes out as a drawing on one
+/// thread leaves it. What a step reads (texels, the kept backdrop) stays as
+/// it is until the queue is drawn.
+class BandedDrawing {
+ public:
+  BandedDrawing() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int workers = static_cast<int>(std::min(cores, 4u)) - 1;
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Work(i + 1); });
+  }
+  ~BandedDrawing() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  BandedDrawing(const BandedDrawing&) = delete;
+  BandedDrawing& operator=(const BandedDrawing&) = delete;
+
+  bool empty() const { return steps_.empty(); }
+
+  void Clear(const soft::Pixels& px, soft::Rgba color) {
+    Step& s = Add(px);
+    s.kind = Kind::Clear;
+    s.color = color;
+  }
+  void FillRect(const soft::Pixels& px, float left, float top, float right, float bottom, soft::Rgba color) {
+    Step& s = Add(px);
+    s.kind = Kind::Fill;
+    s.rect[0] = left, s.rect[1] = top, s.rect[2] = right, s.rect[3] = bottom;
+    s.color = color;
+  }
+  void BlitRect(const soft::Pixels& px, float left, float top, float right, float bottom,
+                const soft::Texels& src, float u0, float v0, float u1, float v1, soft::Rgba tint) {
+    Step& s = Add(px);
+    s.kind = Kind::Blit;
+    s.rect[0] = left, s.rect[1] = top, s.rect[2] = right, s.rect[3] = bottom;
+    s.uv[0] = u0, s.uv[1] = v0, s.uv[2] = u1, s.uv[3] = v1;
+    s.texels = src;
+    s.color = tint;
+  }
+  void DrawTriangles(const soft::Pixels& px, const soft::Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount, const soft::Texels* texture) {
+    Step& s = Add(px);
+    s.kind = Kind::Triangles;
+    s.first = vertices_.size();
+    s.count = static_cast<std::size_t>(vertexCount);
+    s.firstIndex = indices_.size();
+    s.indexCount = static_cast<std::size_t>(indexCount);
+    s.textured = texture != nullptr;
+    if (texture) s.texels = *texture;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+  }
+  /// The target's rows set from `from` (a kept copy of the whole target).
+  void Restore(const soft::Pixels& px, const std::uint8_t* from) {
+    Step& s = Add(px);
+    s.kind = Kind::Restore;
+    s.bytes = const_cast<std::uint8_t*>(from);
+  }
+  /// The target's rows as they stand at this step copied into `into` (sized by the caller).
+  void Capture(const soft::Pixels& px, std::uint8_t* into) {
+    Step& s = Add(px);
+    s.kind = Kind::Capture;
+    s.bytes = into;
+  }
+
+  /// Draws what is queued, band by band, and empties the queue. A target
+  /// under about a million pixels (540 x 960) is drawn on this thread: waking
+  /// the others would cost more CPU than they save.
+  void Draw() {
+    if (steps_.empty()) return;
+    const soft::Pixels& target = steps_.front().px;
+    if (threads_.empty() || static_cast<long>(target.width) * target.height < kBandedPixels) {
+      DrawBand(0, 1);
+    } else {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++round_;
+        pending_ = static_cast<int>(threads_.size());
+      }
+      wake_.notify_all();
+      DrawBand(0, static_cast<int>(threads_.size()) + 1);
+      std::unique_lock<std::mutex> lock(mutex_);
+      done_.wait(lock, [this] { return pending_ == 0; });
+    }
+    steps_.clear();
+    vertices_.clear();
+    indices_.clear();
+  }
+
+ private:
+  static constexpr long kBandedPixels = 1'000'000;
+  enum class Kind : std::uint8_t { Clear, Fill, Blit, Triangles, Restore, Capture };
+  struct Step {
+    Kind kind;
+    soft::Pixels px;
+    soft::Rgba color;
+    float rect[4];
+    float uv[4];
+    soft::Texels texels;
+    bool textured;
+    std::size_t first, count, firstIndex, indexCount;
+    std::uint8_t* bytes;
+  };
+
+  Step& Add(const soft::Pixels& px) {
+    steps_.emplace_back();
+    steps_.back().px = px;
+    return steps_.back();
+  }
+
+  void DrawBand(int band, int bands) {
+    for (const Step& s : steps_) {
+      soft::Pixels px = s.px;
+      px.rowBegin = px.height * band / bands;
+      px.rowEnd = px.height * (band + 1) / bands;
+      const std::size_t rowBytes = static_cast<std::size_t>(px.pitch);
+      const std::size_t at = static_cast<std::size_t>(px.rowBegin) * rowBytes;
+      const std::size_t size = static_cast<std::size_t>(px.rowEnd - px.rowBegin) * rowBytes;
+      switch (s.kind) {
+        case Kind::Clear:
+          soft::Clear(px, s.color);
+          break;
+        case Kind::Fill:
+          soft::FillRect(px, s.rect[0], s.rect[1], s.rect[2], s.rect[3], s.color);
+          break;
+        case Kind::Blit:
+          soft::BlitRect(px, s.rect[0], s.rect[1], s.rect[2], s.rect[3], s.texels, s.uv[0], s.uv[1], s.uv[2],
+                         s.uv[3], s.color);
+          break;
+        case Kind::Triangles:
+          soft::DrawTriangles(px, vertices_.data() + s.first, static_cast<int>(s.count),
+                              indices_.data() + s.firstIndex, static_cast<int>(s.indexCount),
+                              s.textured ? &s.texels : nullptr);
+          break;
+        case Kind::Restore:
+          std::memcpy(px.data + at, s.bytes + at, size);
+          break;
+        case Kind::Capture:
+          std::memcpy(s.bytes + at, px.data + at, size);
+          break;
+      }
+    }
+  }
+
+  void Work(int band) {
+    std::uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+        if (stop_) return;
+        seen = round_;
+      }
+      DrawBand(band, static_cast<int>(threads_.size()) + 1);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (--pending_ == 0) done_.notify_one();
+      }
+    }
+  }
+
+  std::vector<Step> steps_;
+  std::vector<soft::Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::uint64_t round_ = 0;
+  int pending_ = 0;
+  bool stop_ = false;
+};
+
 }  // namespace
 
 struct RenderSystem::Impl final : Canvas2D {
+  BandedDrawing bands;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // offscreen, or a window drawn on the CPU; owned with the renderer
   // A window whose renderer draws on the CPU all the same (no GPU): the
@@ -141,6 +323,7 @@ struct RenderSystem::Impl final : Canvas2D {
   static int FontSize(float pixelSize) { return std::max(1, static_cast<int>(pixelSize + 0.5f)); }
 
   void DropTextTextures() {
+    bands.Draw();  // the queue reads their pixels
     for (auto& [size, images] : textTextures)
       for (auto& [text, image] : images) SDL_DestroyTexture(image.texture);
     textTextures.clear();
@@ -224,11 +407,14 @@ struct RenderSystem::Impl final : Canvas2D {
   /// triangles and rectangles pixel by pixel through generic code; these
   /// loops do the axis-aligned ones several times faster.
   bool Direct(soft::Pixels& out, bool coversAll = false) {
-    if (!surface || sdlOnly || SDL_GetRenderTarget(renderer)) return false;
+    if (!surface || sdlOnly || SDL_GetRenderTarget(renderer)) {
+      bands.Draw();  // what the loops were asked for comes first
+      return false;
+    }
     SDL_RenderFlush(renderer);
     out = {static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
     // The frame's clear waits for the first drawing, which may cover it all (a kept backdrop).
-    if (clearPending && !coversAll) soft::Clear(out, clearWith);
+    if (clearPending && !coversAll) bands.Clear(out, clearWith);
     clearPending = false;
     return true;
   }
@@ -262,7 +448,10 @@ struct RenderSystem::Impl final : Canvas2D {
     soft::Texels t = TexelsOf(sprite);
     auto it = smallerImages.find(sprite.id());
     if (it == smallerImages.end()) {
-      if (smallerImages.size() >= 256) smallerImages.clear();  // a bound: texts come and go
+      if (smallerImages.size() >= 256) {  // a bound: texts come and go
+        bands.Draw();                     // the queue reads them
+        smallerImages.clear();
+      }
       SmallerImages made;
       soft::Texels from = t;
       while (from.width >= 8 && from.height >= 8 && made.levels.size() < 6) {
@@ -294,7 +483,10 @@ struct RenderSystem::Impl final : Canvas2D {
     const TintKey key{sprite.id(), std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b};
     auto it = tintedSprites.find(key);
     if (it != tintedSprites.end()) return it->second.data();
-    if (tintedSprites.size() >= 64) tintedSprites.clear();  // a bound, not a policy: worlds use a handful
+    if (tintedSprites.size() >= 64) {  // a bound, not a policy: worlds use a handful
+      bands.Draw();                    // the queue reads them
+      tintedSprites.clear();
+    }
     std::vector<std::uint8_t> px(sprite.pixels());
     auto mul = [](unsigned x, unsigned a) {
       unsigned t = x * a + 128;
@@ -315,7 +507,7 @@ struct RenderSystem::Impl final : Canvas2D {
   void FillRect(const Rect& rect, Color color) override {
     if (soft::Pixels px; Direct(px)) {
       const float fh = static_cast<float>(h);
-      soft::FillRect(px, rect.min.x, fh - rect.max.y, rect.max.x, fh - rect.min.y, ToRgba(color));
+      bands.FillRect(px, rect.min.x, fh - rect.max.y, rect.max.x, fh - rect.min.y, ToRgba(color));
       return;
     }
     SDL_Color c = ToSdl(color);
@@ -332,7 +524,7 @@ struct RenderSystem::Impl final : Canvas2D {
       if (shown.z <= shown.x || shown.w <= shown.y) return;
       const float fh = static_cast<float>(h), left = rect.min.x, top = fh - rect.max.y;
       const float w = rect.max.x - rect.min.x, hgt = rect.max.y - rect.min.y;
-      soft::BlitRect(px, left + shown.x * w, top + shown.y * hgt, left + shown.z * w, top + shown.w * hgt,
+      bands.BlitRect(px, left + shown.x * w, top + shown.y * hgt, left + shown.z * w, top + shown.w * hgt,
                      TexelsOf(sprite), shown.x, shown.y, shown.z, shown.w, ToRgba(tint));
       return;
     }
@@ -355,7 +547,7 @@ struct RenderSystem::Impl final : Canvas2D {
     const float u0 = source.min.x * iw, u1 = source.max.x * iw, v0 = source.min.y * ih,
                 v1 = source.max.y * ih;
     if (soft::Pixels px; Direct(px)) {
-      soft::BlitRect(px, left, top, right, bottom, TexelsOf(sprite), u0, v0, u1, v1, ToRgba(tint));
+      bands.BlitRect(px, left, top, right, bottom, TexelsOf(sprite), u0, v0, u1, v1, ToRgba(tint));
       return;
     }
     SDL_Texture* t = TextureOf(sprite);
@@ -433,7 +625,8 @@ struct RenderSystem::Impl final : Canvas2D {
     const int tw = image->width, th = image->height;
     SDL_FRect r = ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
     if (soft::Pixels px; Direct(px)) {
-      soft::BlitRect(px, r.x, r.y, r.x + r.w, r.y + r.h, {image->rgba.data(), tw, th}, 0, 0, 1, 1, ToRgba(color));
+      bands.BlitRect(px, r.x, r.y, r.x + r.w, r.y + r.h, {image->rgba.data(), tw, th}, 0, 0, 1, 1,
+                     ToRgba(color));
       return;
     }
     SDL_Texture* t = image->texture;
@@ -701,7 +894,7 @@ struct RenderSystem::Impl final : Canvas2D {
       im.Direct(px, restore);
       const std::size_t bytes = static_cast<std::size_t>(px.pitch) * static_cast<std::size_t>(px.height);
       if (restore) {
-        std::memcpy(px.data, b.pixels.data(), bytes);
+        im.bands.Restore(px, b.pixels.data());
         on = false;
         return;
       }
@@ -716,7 +909,8 @@ struct RenderSystem::Impl final : Canvas2D {
       if (Learning()) {
         if (matched == 0) return;  // nothing repeated: go on learning
         im.Recycle(b.draws, matched);
-        b.pixels.assign(px.data, px.data + bytes);
+        b.pixels.resize(bytes);
+        im.bands.Capture(px, b.pixels.data());
         im.Recycle(b.last);
         b.misses = 0;
         on = false;
@@ -757,8 +951,8 @@ struct RenderSystem::Impl final : Canvas2D {
       softVertices.clear();
       for (const SDL_Vertex& v : vignetteVertices)
         softVertices.push_back({v.position.x, v.position.y, {v.color.r, v.color.g, v.color.b, v.color.a}, 0, 0});
-      soft::DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), vignetteIndices.data(),
-                          static_cast<int>(vignetteIndices.size()), nullptr);
+      bands.DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()),
+                          vignetteIndices.data(), static_cast<int>(vignetteIndices.size()), nullptr);
       return;
     }
     SDL_RenderGeometry(renderer, nullptr, vignetteVertices.data(), static_cast<int>(vignetteVertices.size()),
@@ -785,7 +979,7 @@ struct RenderSystem::Impl final : Canvas2D {
           for (soft::Vertex& v : softVertices) v.color = {255, 255, 255, 255};
         }
       }
-      soft::DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), l.indices.data(),
+      bands.DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), l.indices.data(),
                           static_cast<int>(l.indices.size()), textured ? &tex : nullptr);
       return;
     }
@@ -939,6 +1133,7 @@ void RenderSystem::Render() {
   if (f.vignette) im.DrawVignette(f.vignetteValues);
   im.Replay(f);
   if (soft::Pixels px; im.clearPending) im.Direct(px);  // nothing drew: the clear alone
+  im.bands.Draw();
   if (im.windowRenderer)
     im.ShowCpuFrame(area);
   else
