@@ -243,6 +243,24 @@ TEST_F(RenderSystemTest, AFrameThatWouldShowTheSamePictureIsNotDrawnAgain) {
   EXPECT_TRUE(SameColor(Pixel(270 + 27, 480), kGreen));  // the quad where it moved
 }
 
+// A target of a million pixels or more is drawn in bands on several
+// threads: it shows the scene as the small one does, at its own size.
+TEST_F(RenderSystemTest, ALargeTargetDrawnInBandsShowsTheSameScene) {
+  Quad({0, 0, 0}, kRed, {4, 4});
+  Quad({0, 3, 0}, {0, 1, 0, 0.5f}, {8, 1});
+  const auto bar = [](Canvas2D& c) {
+    c.FillRect(Rect{{0, 0}, {c.width() / 5.f, c.height() / 20.f}}, kGreen);
+  };
+  rx::Disposable overlay = target->AddOverlay(bar);
+  Frames(1);
+  RenderSystem large(1080, 1920);
+  rx::Disposable largeOverlay = large.AddOverlay(bar);
+  large.Render();
+  for (int y = 4; y < 960; y += 23)
+    for (int x = 4; x < 540; x += 23)
+      ASSERT_TRUE(SameColor(large.ReadPixel(2 * x, 2 * y), Pixel(x, y))) << "at " << x << ", " << y;
+}
+
 TEST_F(RenderSystemTest, OverlaysDrawOverTheSceneUntilDisposed) {
   Quad({0, 0, 0}, kRed, {20, 20});
   int calls = 0;
