@@ -51,11 +51,7 @@ struct DrawItem {
 /// it is until the queue is drawn.
 class BandedDrawing {
  public:
-  BandedDrawing() {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const int workers = static_cast<int>(std::min(cores, 4u)) - 1;
-    for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Work(i + 1); });
-  }
+  BandedDrawing() = default;
   ~BandedDrawing() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -121,7 +117,13 @@ class BandedDrawing {
   void Draw() {
     if (steps_.empty()) return;
     const soft::Pixels& target = steps_.front().px;
-    if (threads_.empty() || static_cast<long>(target.width) * target.height < kBandedPixels) {
+    const bool banded = static_cast<long>(target.width) * target.height >= kBandedPixels;
+    if (banded && threads_.empty()) {  // started with the first large target
+      const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+      const int workers = static_cast<int>(std::min(cores, 4u)) - 1;
+      for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Work(i + 1); });
+    }
+    if (!banded || threads_.empty()) {
       DrawBand(0, 1);
     } else {
       {
