@@ -204,7 +204,7 @@ int Run(const Args& args) {
       script = std::make_unique<engine::InputScript>(runtime.input(), args.inputEvents);
       runtime.AddSystem(*script);
     }
-    // Drawing costs time: headless runs draw only when a picture is asked for.
+    // Drawing costs time: headless runs draw only when a picture is asked for, and only its frame.
     if (!args.screenshot.empty()) renderer = std::make_unique<engine::RenderSystem>(540, 960);
   }
   std::unique_ptr<engine::ui::UiRenderer> ui;
@@ -221,7 +221,14 @@ int Run(const Args& args) {
     long frames = args.frames >= 0 ? args.frames
                   : args.seconds >= 0 ? static_cast<long>(std::ceil(args.seconds * 60.0 - 1e-9))
                                       : 600;
-    for (long i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.RunFrame();
+    long i = 0;
+    // Only the saved frame is drawn: the last one, or the one that asks to quit.
+    if (renderer) renderer->SetDrawFilter([&] { return i == frames - 1 || runtime.QuitRequested(); });
+    for (; i < frames && !runtime.QuitRequested(); ++i) runtime.RunFrame();
+    if (renderer && i > 0 && !renderer->drewLastFrame()) {  // a quit asked for after the frame drew
+      renderer->SetDrawFilter(nullptr);
+      renderer->Render();
+    }
     runtime.NotifyApplicationPause();
     if (renderer) renderer->SaveScreenshot(args.screenshot);
     std::printf("ran %ld frames; scene \"%s\"\n", frames, runtime.ActiveScene().name().c_str());

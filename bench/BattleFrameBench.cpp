@@ -1,19 +1,18 @@
-// The battle as a player sees it, drawn offscreen at 540 x 960: the game
+// The battle as a player sees it, drawn offscreen: the game
 // scene on world 1 (under bench/battle's schedule, which the benchmark's
 // kills never finish), 100 insects walking to the nest, 20 released walls
 // and 20 blood effects playing; insects that die or near the nest and walls
 // whose life ends are replaced between frames, so the battle keeps its
 // size, its kills, coin bursts and the camera easing back after them.
 // BM_BattleDraw times the drawing alone (scene, shadows, particles and the
-// HUD through the offscreen loops), the battle going on between the timed
-// drawings; BM_BattleFrame a whole frame with it. Goal: under 3 ms of CPU
-// a frame for the drawing; the numbers are reported, never checked.
-// Here, with nothing else running: BM_BattleDraw about 2.2 ms (about 24
-// million instructions a frame), BM_BattleFrame about 2.5 ms; under the load
-// of other builds 2.7-3.4 and 3.2-4 ms. The same scene drew in 6-7 ms (frames
-// 7-9 ms) with whole-frame textures cut into pieces for SDL's mapping and
-// SDL's own clear. Set ANTWALL_BENCH_SHOT to a PNG path to see the last
-// frame drawn.
+// HUD through the offscreen loops) at 540 x 960 and 1080 x 1920, the battle
+// going on between the timed drawings; BM_BattleFrame a whole frame with it.
+// Goals: the drawing under 1.5 ms of CPU at 540 x 960 and 3 ms at 1080 x
+// 1920; no allocation in a frame that shows nothing new. Both report the
+// allocations a frame (malloc included) and the share of frames without
+// any; the numbers are reported, never checked (today's in
+// docs/architecture.md). Set ANTWALL_BENCH_SHOT to a PNG path to see the
+// last frame drawn.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -24,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "OverlaidAssets.h"
 #include "core/signal/ISignal.h"
 #include "engine/assets/AssetDatabase.h"
@@ -44,7 +44,6 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/bootstrap/GameTypes.h"
 #include "game/flow/GameStatus.h"
-
 #include "game/insects/Insects.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/Wall.h"
@@ -66,7 +65,7 @@ class BattleScene {
   bench::OverlaidAssets files_;
 
  public:
-  BattleScene() : files_("battle", ANTWALL_BENCH_BATTLE_DIR) {
+  explicit BattleScene(int width = 540, int height = 960) : files_("battle", ANTWALL_BENCH_BATTLE_DIR) {
     engine::Runtime::Options o;
     o.assetsRoot = files_.assets().string();
     rt = std::make_unique<engine::Runtime>(std::move(o));
@@ -74,7 +73,7 @@ class BattleScene {
     navigation = std::make_unique<engine::Navigation>(*rt);
     physics2d = std::make_unique<engine::Physics2D>(*rt);
     queries = std::make_unique<engine::Physics>(*rt);
-    render = std::make_unique<engine::RenderSystem>(540, 960);
+    render = std::make_unique<engine::RenderSystem>(width, height);
     ui = std::make_unique<engine::ui::UiRenderer>(*render);
     rt->AddSystem(*render);
     engine::Scene& scene = rt->LoadSceneNow(1);
@@ -178,35 +177,60 @@ class BattleScene {
   std::array<engine::Handle<engine::GameObject>, kWalls> walls_{};
 };
 
+/// Heap allocations a frame, and the share of frames that made none: a
+/// frame allocates only for what is new in it (a kill's objects, a text
+/// shown for the first time), never for what it drew before.
+void ReportAllocations(benchmark::State& state, std::uint64_t allocations, std::uint64_t quiet) {
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["alloc-free"] =
+      benchmark::Counter(static_cast<double>(quiet), benchmark::Counter::kAvgIterations);
+}
+
 /// One drawing, on its own so a profiler can count it alone.
 [[gnu::noinline]] void DrawOnce(engine::RenderSystem& render) { render.Render(); }
 
 void BM_BattleDraw(benchmark::State& state) {
-  BattleScene battle;
+  BattleScene battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   // The battle goes on between the timed drawings, so each draws a new frame.
   battle.rt->RemoveSystem(*battle.render);
   std::int64_t frame = 0;
+  std::uint64_t allocations = 0, quiet = 0;
   for (auto _ : state) {
     state.PauseTiming();
     battle.Step(frame++);
     state.ResumeTiming();
+    const std::uint64_t before = benchsupport::g_allocations;
     DrawOnce(*battle.render);
+    allocations += benchsupport::g_allocations - before;
+    quiet += benchsupport::g_allocations == before;
   }
+  ReportAllocations(state, allocations, quiet);
   battle.rt->AddSystem(*battle.render);
   if (const char* shot = std::getenv("ANTWALL_BENCH_SHOT")) battle.render->SaveScreenshot(shot);
-  state.SetLabel("540x960, 100 insects, 20 walls, 20 effects");
+  state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) +
+                 ", 100 insects, 20 walls, 20 effects");
 }
-BENCHMARK(BM_BattleDraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BattleDraw)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 void BM_BattleFrame(benchmark::State& state) {
   BattleScene battle;
   std::int64_t frame = 0;
+  std::uint64_t allocations = 0, quiet = 0;
   for (auto _ : state) {
     state.PauseTiming();
     battle.Upkeep(frame++);
     state.ResumeTiming();
+    const std::uint64_t before = benchsupport::g_allocations;
     battle.rt->RunFrame();
+    allocations += benchsupport::g_allocations - before;
+    quiet += benchsupport::g_allocations == before;
   }
+  ReportAllocations(state, allocations, quiet);
   state.SetLabel("540x960, 100 insects, 20 walls, 20 effects, simulation and drawing");
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

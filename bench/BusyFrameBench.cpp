@@ -3,7 +3,8 @@
 // on the stress world of bench/stress (laid over a copy of assets/). One whole
 // frame without drawing, set up as the runner does it, against Box2D stepping
 // the same bodies alone. Goal: under 2 ms a frame and at most twice the
-// physics alone; the numbers are reported, never checked.
+// physics alone, `ratio` being a frame with a physics step against one step
+// of Box2D; the numbers are reported, never checked.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -497,8 +498,10 @@ void BM_BusyFrame(benchmark::State& state) {
   if (g_box2dNanosPerStep > 0) {
     const double physicsMs = g_box2dNanosPerStep / 1e6;
     state.counters["box2d_alone_ms"] = physicsMs;
-    state.counters["ratio"] = frameMs / physicsMs;
-    state.counters["step_frame_ratio"] = stepFrameMs / physicsMs;
+    // The headline: a frame that steps the physics against the step alone.
+    // Over every frame (a sixth of them step nothing) it would look better than it is.
+    state.counters["ratio"] = stepFrameMs / physicsMs;
+    state.counters["all_frames_ratio"] = frameMs / physicsMs;
   }
 }
 BENCHMARK(BM_BusyFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,9 @@
 // What one frame's save of N changed keys costs (the sets and the flush,
 // one transaction) beside the same rows as bare upserts in one transaction
 // on the same connection (the same journal and sync settings), over a real
-// SQLite file. The worst frame and worst raw transaction show any wait that
-// a mean hides (the log's checkpoints run on their own thread).
+// SQLite file; BM_AutocommitRows writes the same rows each in its own
+// transaction, as a store without a frame's flush would. The worst frame and worst raw transaction show any
+// wait that a mean hides (the log's checkpoints run on their own thread).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -104,5 +105,38 @@ void BM_FlushOneFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FlushOneFrame)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Beside it, what the frame's rows would cost written as they change: each
+// upsert its own transaction (SQLite's autocommit), on the same connection.
+void BM_AutocommitRows(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  BenchFolder folder;
+  Storage::SqlDatabase db(folder.path() / "store.db");
+  Storage::DocumentDB store(db, kHashKey);  // makes the table
+  const Storage::DocumentHash hash(kHashKey);
+  const auto keys = Keys("auto.", count);
+  for (const auto& key : keys) store.Set<std::int32_t>(key, 0);
+  store.Flush();
+  constexpr const char* kUpsert =
+      "INSERT INTO Document (key, data, hash) VALUES (?, ?, ?) "
+      "ON CONFLICT(key) DO UPDATE SET data = excluded.data, hash = excluded.hash";
+  using Clock = std::chrono::steady_clock;
+  double worstNs = 0;
+  std::int32_t frame = 0;
+  for (auto _ : state) {
+    const std::string text = std::to_string(++frame);
+    const auto t0 = Clock::now();
+    for (const auto& key : keys)
+      db.Execute(kUpsert,
+                 {Storage::SqlValue(key), Storage::SqlValue(text), Storage::SqlValue(hash.Get(key, text))});
+    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+    worstNs = std::max(worstNs, ns);
+    state.SetIterationTime(ns * 1e-9);
+  }
+  state.counters["worst_ns"] = worstNs;
+  state.counters["keys"] = count;
+}
+
+BENCHMARK(BM_AutocommitRows)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,10 @@
 // Cost of drawing one offscreen frame: a tilted camera over a field of quads.
+// The camera moves a little every frame, so each frame is drawn whole: an
+// unchanged frame is not drawn at all, and one whose leading draws repeat
+// is mostly the copy of the kept backdrop.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 #include "engine/loop/Runtime.h"
 #include "engine/render/Camera.h"
@@ -32,10 +37,22 @@ void BM_OffscreenFrame(benchmark::State& state) {
     r.color = {static_cast<float>(i % 7) / 7.f, 0.5f, 0.3f, 1};
   }
   target.Render();  // caches warm
-  for (auto _ : state) target.Render();
+  std::int64_t frame = 1;  // the warm frame stood at 0
+  for (auto _ : state) {
+    // Sways a tenth of a unit back and forth: the same field, a new picture.
+    const float x = 0.1f * static_cast<float>(frame++ % 20) / 20.f;
+    cam.transform().setPosition({x, -14, -18});
+    target.Render();
+  }
+  state.counters["drawn"] =
+      benchmark::Counter(static_cast<double>(target.drawnFrames() - 1), benchmark::Counter::kAvgIterations);
   state.counters["quads"] = static_cast<double>(quads);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_OffscreenFrame)->Args({540, 960, 300})->Args({1080, 1920, 300})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffscreenFrame)
+    ->Args({540, 960, 300})
+    ->Args({1080, 1920, 300})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -5,15 +5,19 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Exceptions.h"
 #include "engine/log/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PostProcessProfile.h"
@@ -24,6 +28,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowImpl.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -39,11 +44,198 @@ struct DrawItem {
   const Renderer* renderer;
 };
 
+/// The offscreen loops' work of a frame, queued as it is asked for and then
+/// drawn in horizontal bands, one a thread: every band runs every step in
+/// order over its own rows, so each pixel comes out as a drawing on one
+/// thread leaves it. What a step reads (texels, the kept backdrop) stays as
+/// it is until the queue is drawn.
+class BandedDrawing {
+ public:
+  BandedDrawing() = default;
+  ~BandedDrawing() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  BandedDrawing(const BandedDrawing&) = delete;
+  BandedDrawing& operator=(const BandedDrawing&) = delete;
+
+  bool empty() const { return steps_.empty(); }
+
+  void Clear(const soft::Pixels& px, soft::Rgba color) {
+    Step& s = Add(px);
+    s.kind = Kind::Clear;
+    s.color = color;
+  }
+  void FillRect(const soft::Pixels& px, float left, float top, float right, float bottom, soft::Rgba color) {
+    Step& s = Add(px);
+    s.kind = Kind::Fill;
+    s.rect[0] = left, s.rect[1] = top, s.rect[2] = right, s.rect[3] = bottom;
+    s.color = color;
+  }
+  void BlitRect(const soft::Pixels& px, float left, float top, float right, float bottom,
+                const soft::Texels& src, float u0, float v0, float u1, float v1, soft::Rgba tint) {
+    Step& s = Add(px);
+    s.kind = Kind::Blit;
+    s.rect[0] = left, s.rect[1] = top, s.rect[2] = right, s.rect[3] = bottom;
+    s.uv[0] = u0, s.uv[1] = v0, s.uv[2] = u1, s.uv[3] = v1;
+    s.texels = src;
+    s.color = tint;
+  }
+  void DrawTriangles(const soft::Pixels& px, const soft::Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount, const soft::Texels* texture) {
+    Step& s = Add(px);
+    s.kind = Kind::Triangles;
+    s.first = vertices_.size();
+    s.count = static_cast<std::size_t>(vertexCount);
+    s.firstIndex = indices_.size();
+    s.indexCount = static_cast<std::size_t>(indexCount);
+    s.textured = texture != nullptr;
+    if (texture) s.texels = *texture;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+  }
+  /// The target's rows set from `from` (a kept copy of the whole target).
+  void Restore(const soft::Pixels& px, const std::uint8_t* from) {
+    Step& s = Add(px);
+    s.kind = Kind::Restore;
+    s.bytes = const_cast<std::uint8_t*>(from);
+  }
+  /// The target's rows as they stand at this step copied into `into` (sized by the caller).
+  void Capture(const soft::Pixels& px, std::uint8_t* into) {
+    Step& s = Add(px);
+    s.kind = Kind::Capture;
+    s.bytes = into;
+  }
+
+  /// Draws what is queued, band by band, and empties the queue. A target
+  /// under about a million pixels (540 x 960) is drawn on this thread: waking
+  /// the others would cost more CPU than they save.
+  void Draw() {
+    if (steps_.empty()) return;
+    const soft::Pixels& target = steps_.front().px;
+    const bool banded = static_cast<long>(target.width) * target.height >= kBandedPixels;
+    if (banded && threads_.empty()) {  // started with the first large target
+      const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+      const int workers = static_cast<int>(std::min(cores, 4u)) - 1;
+      for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Work(i + 1); });
+    }
+    if (!banded || threads_.empty()) {
+      DrawBand(0, 1);
+    } else {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++round_;
+        pending_ = static_cast<int>(threads_.size());
+      }
+      wake_.notify_all();
+      DrawBand(0, static_cast<int>(threads_.size()) + 1);
+      std::unique_lock<std::mutex> lock(mutex_);
+      done_.wait(lock, [this] { return pending_ == 0; });
+    }
+    steps_.clear();
+    vertices_.clear();
+    indices_.clear();
+  }
+
+ private:
+  static constexpr long kBandedPixels = 1'000'000;
+  enum class Kind : std::uint8_t { Clear, Fill, Blit, Triangles, Restore, Capture };
+  struct Step {
+    Kind kind;
+    soft::Pixels px;
+    soft::Rgba color;
+    float rect[4];
+    float uv[4];
+    soft::Texels texels;
+    bool textured;
+    std::size_t first, count, firstIndex, indexCount;
+    std::uint8_t* bytes;
+  };
+
+  Step& Add(const soft::Pixels& px) {
+    steps_.emplace_back();
+    steps_.back().px = px;
+    return steps_.back();
+  }
+
+  void DrawBand(int band, int bands) {
+    for (const Step& s : steps_) {
+      soft::Pixels px = s.px;
+      px.rowBegin = px.height * band / bands;
+      px.rowEnd = px.height * (band + 1) / bands;
+      const std::size_t rowBytes = static_cast<std::size_t>(px.pitch);
+      const std::size_t at = static_cast<std::size_t>(px.rowBegin) * rowBytes;
+      const std::size_t size = static_cast<std::size_t>(px.rowEnd - px.rowBegin) * rowBytes;
+      switch (s.kind) {
+        case Kind::Clear:
+          soft::Clear(px, s.color);
+          break;
+        case Kind::Fill:
+          soft::FillRect(px, s.rect[0], s.rect[1], s.rect[2], s.rect[3], s.color);
+          break;
+        case Kind::Blit:
+          soft::BlitRect(px, s.rect[0], s.rect[1], s.rect[2], s.rect[3], s.texels, s.uv[0], s.uv[1], s.uv[2],
+                         s.uv[3], s.color);
+          break;
+        case Kind::Triangles:
+          soft::DrawTriangles(px, vertices_.data() + s.first, static_cast<int>(s.count),
+                              indices_.data() + s.firstIndex, static_cast<int>(s.indexCount),
+                              s.textured ? &s.texels : nullptr);
+          break;
+        case Kind::Restore:
+          std::memcpy(px.data + at, s.bytes + at, size);
+          break;
+        case Kind::Capture:
+          std::memcpy(s.bytes + at, px.data + at, size);
+          break;
+      }
+    }
+  }
+
+  void Work(int band) {
+    std::uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+        if (stop_) return;
+        seen = round_;
+      }
+      DrawBand(band, static_cast<int>(threads_.size()) + 1);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (--pending_ == 0) done_.notify_one();
+      }
+    }
+  }
+
+  std::vector<Step> steps_;
+  std::vector<soft::Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::uint64_t round_ = 0;
+  int pending_ = 0;
+  bool stop_ = false;
+};
+
 }  // namespace
 
 struct RenderSystem::Impl final : Canvas2D {
+  BandedDrawing bands;
   SDL_Renderer* renderer = nullptr;
-  SDL_Surface* surface = nullptr;  // offscreen only; owned with the renderer
+  SDL_Surface* surface = nullptr;  // offscreen, or a window drawn on the CPU; owned with the renderer
+  // A window whose renderer draws on the CPU all the same (no GPU): the
+  // frame is drawn by the engine's loops into `surface` and shown through
+  // one streaming texture, which costs a fraction of the GL rasteriser's work.
+  SDL_Renderer* windowRenderer = nullptr;
+  SDL_Texture* stream = nullptr;
+  bool sdlOnly = false;  // offscreen through SDL's renderer, as a window with a GPU draws
   int w = 0, h = 0;
   std::unordered_map<std::uint64_t, SDL_Texture*> textures;
   std::vector<DrawItem> items;
@@ -85,27 +277,117 @@ struct RenderSystem::Impl final : Canvas2D {
     int misses = 0, waited = 0;        // frames learnt nothing from; frames since the last try
   } backdrop;
   DrawList keptList;
+  // Kept draws no longer needed keep their storage here for the next copies,
+  // so learning a backdrop allocates nothing once warm.
+  std::vector<KeptDraw> spareDraws;
+  std::vector<KeptDraw> seenDraws;  // a frame's draws while learning (BackdropMatch::seen)
+
+  /// Moves the draws of `v` from `from` on to the spares.
+  void Recycle(std::vector<KeptDraw>& v, std::size_t from = 0) {
+    for (std::size_t i = from; i < v.size(); ++i) spareDraws.push_back(std::move(v[i]));
+    v.resize(from);
+  }
+  KeptDraw Copy(const DrawList& l) {
+    KeptDraw d;
+    if (!spareDraws.empty()) {
+      d = std::move(spareDraws.back());
+      spareDraws.pop_back();
+    }
+    d.texture = l.texture ? l.texture->id() : 0;
+    d.sprite = l.texture;
+    d.vertices.assign(l.vertices.begin(), l.vertices.end());
+    d.indices.assign(l.indices.begin(), l.indices.end());
+    return d;
+  }
   std::uint32_t clearColor = 0;  // the frame's background, packed
   std::uint32_t Background() const { return clearColor; }
 
-  // Text: one font per pixel size, one white texture per (size, text), tinted when drawn.
+  // Text: one font per pixel size, one white texture per (size, text), tinted
+  // when drawn, and each (size, text) measured once. Looked up by the text's
+  // view, so a frame that draws the texts it drew before allocates nothing.
   std::unordered_map<int, TTF_Font*> fonts;
   struct TextImage {
     SDL_Texture* texture;
     int width, height;
     std::vector<std::uint8_t> rgba;  // for the offscreen loops
   };
-  std::unordered_map<std::string, TextImage> textTextures;
+  struct ViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  template <class T>
+  using ByText = std::unordered_map<std::string, T, ViewHash, std::equal_to<>>;
+  std::unordered_map<int, ByText<TextImage>> textTextures;
+  std::size_t textTextureCount = 0;
+  std::unordered_map<int, ByText<Vector2>> measuredTexts;
+  std::size_t measuredCount = 0;
+
+  static int FontSize(float pixelSize) { return std::max(1, static_cast<int>(pixelSize + 0.5f)); }
+
+  void DropTextTextures() {
+    bands.Draw();  // the queue reads their pixels
+    for (auto& [size, images] : textTextures)
+      for (auto& [text, image] : images) SDL_DestroyTexture(image.texture);
+    textTextures.clear();
+    textTextureCount = 0;
+  }
 
   ~Impl() override {
-    for (auto& [key, t] : textTextures) SDL_DestroyTexture(t.texture);
+    DropTextTextures();
     for (auto& [size, f] : fonts) TTF_CloseFont(f);
     if (!fonts.empty()) TTF_Quit();
     for (auto& [id, t] : textures) SDL_DestroyTexture(t);
+    if (stream) SDL_DestroyTexture(stream);
     if (surface) {
       SDL_DestroyRenderer(renderer);
       SDL_FreeSurface(surface);
     }
+  }
+
+  /// (Re)makes the CPU-drawn window's surface, its renderer and the
+  /// streaming texture at the drawing area's size. The textures of the
+  /// renderer it replaces go with it.
+  void MakeCpuTarget(int width, int height) {
+    DropTextTextures();
+    for (auto& [id, t] : textures) SDL_DestroyTexture(t);
+    textures.clear();
+    if (stream) SDL_DestroyTexture(stream);
+    stream = nullptr;
+    if (surface) {
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+    renderer = nullptr;
+    backdrop = Backdrop{};
+    shown = false;
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+      throw SystemException(std::string("cannot create the window's drawing surface: ") + SDL_GetError());
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    stream =
+        SDL_CreateTexture(windowRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!renderer || !stream) {
+      std::string reason = SDL_GetError();
+      if (renderer) SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+      renderer = nullptr;
+      surface = nullptr;
+      throw SystemException("cannot create the window's drawing surface: " + reason);
+    }
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+
+  /// Shows the CPU-drawn frame in the window's drawing area, black bars beside it.
+  void ShowCpuFrame(const PixelRect& area) {
+    SDL_RenderFlush(renderer);
+    SDL_UpdateTexture(stream, nullptr, surface->pixels, surface->pitch);
+    SDL_RenderSetViewport(windowRenderer, nullptr);
+    SDL_SetRenderDrawColor(windowRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(windowRenderer);
+    const SDL_Rect dest{area.x, area.y, surface->w, surface->h};
+    SDL_RenderCopy(windowRenderer, stream, nullptr, &dest);
+    SDL_RenderPresent(windowRenderer);
   }
 
   int width() const override { return w; }
@@ -127,11 +409,14 @@ struct RenderSystem::Impl final : Canvas2D {
   /// triangles and rectangles pixel by pixel through generic code; these
   /// loops do the axis-aligned ones several times faster.
   bool Direct(soft::Pixels& out, bool coversAll = false) {
-    if (!surface || SDL_GetRenderTarget(renderer)) return false;
+    if (!surface || sdlOnly || SDL_GetRenderTarget(renderer)) {
+      bands.Draw();  // what the loops were asked for comes first
+      return false;
+    }
     SDL_RenderFlush(renderer);
     out = {static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
     // The frame's clear waits for the first drawing, which may cover it all (a kept backdrop).
-    if (clearPending && !coversAll) soft::Clear(out, clearWith);
+    if (clearPending && !coversAll) bands.Clear(out, clearWith);
     clearPending = false;
     return true;
   }
@@ -165,7 +450,10 @@ struct RenderSystem::Impl final : Canvas2D {
     soft::Texels t = TexelsOf(sprite);
     auto it = smallerImages.find(sprite.id());
     if (it == smallerImages.end()) {
-      if (smallerImages.size() >= 256) smallerImages.clear();  // a bound: texts come and go
+      if (smallerImages.size() >= 256) {  // a bound: texts come and go
+        bands.Draw();                     // the queue reads them
+        smallerImages.clear();
+      }
       SmallerImages made;
       soft::Texels from = t;
       while (from.width >= 8 && from.height >= 8 && made.levels.size() < 6) {
@@ -197,7 +485,10 @@ struct RenderSystem::Impl final : Canvas2D {
     const TintKey key{sprite.id(), std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b};
     auto it = tintedSprites.find(key);
     if (it != tintedSprites.end()) return it->second.data();
-    if (tintedSprites.size() >= 64) tintedSprites.clear();  // a bound, not a policy: worlds use a handful
+    if (tintedSprites.size() >= 64) {  // a bound, not a policy: worlds use a handful
+      bands.Draw();                    // the queue reads them
+      tintedSprites.clear();
+    }
     std::vector<std::uint8_t> px(sprite.pixels());
     auto mul = [](unsigned x, unsigned a) {
       unsigned t = x * a + 128;
@@ -218,7 +509,7 @@ struct RenderSystem::Impl final : Canvas2D {
   void FillRect(const Rect& rect, Color color) override {
     if (soft::Pixels px; Direct(px)) {
       const float fh = static_cast<float>(h);
-      soft::FillRect(px, rect.min.x, fh - rect.max.y, rect.max.x, fh - rect.min.y, ToRgba(color));
+      bands.FillRect(px, rect.min.x, fh - rect.max.y, rect.max.x, fh - rect.min.y, ToRgba(color));
       return;
     }
     SDL_Color c = ToSdl(color);
@@ -235,7 +526,7 @@ struct RenderSystem::Impl final : Canvas2D {
       if (shown.z <= shown.x || shown.w <= shown.y) return;
       const float fh = static_cast<float>(h), left = rect.min.x, top = fh - rect.max.y;
       const float w = rect.max.x - rect.min.x, hgt = rect.max.y - rect.min.y;
-      soft::BlitRect(px, left + shown.x * w, top + shown.y * hgt, left + shown.z * w, top + shown.w * hgt,
+      bands.BlitRect(px, left + shown.x * w, top + shown.y * hgt, left + shown.z * w, top + shown.w * hgt,
                      TexelsOf(sprite), shown.x, shown.y, shown.z, shown.w, ToRgba(tint));
       return;
     }
@@ -258,7 +549,7 @@ struct RenderSystem::Impl final : Canvas2D {
     const float u0 = source.min.x * iw, u1 = source.max.x * iw, v0 = source.min.y * ih,
                 v1 = source.max.y * ih;
     if (soft::Pixels px; Direct(px)) {
-      soft::BlitRect(px, left, top, right, bottom, TexelsOf(sprite), u0, v0, u1, v1, ToRgba(tint));
+      bands.BlitRect(px, left, top, right, bottom, TexelsOf(sprite), u0, v0, u1, v1, ToRgba(tint));
       return;
     }
     SDL_Texture* t = TextureOf(sprite);
@@ -271,7 +562,7 @@ struct RenderSystem::Impl final : Canvas2D {
   }
 
   TTF_Font* FontOf(float pixelSize) {
-    int size = std::max(1, static_cast<int>(pixelSize + 0.5f));
+    const int size = FontSize(pixelSize);
     if (auto it = fonts.find(size); it != fonts.end()) return it->second;
     if (fonts.empty() && TTF_Init() != 0) throw SystemException(std::string("cannot start the font system: ") + TTF_GetError());
     static const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -289,24 +580,30 @@ struct RenderSystem::Impl final : Canvas2D {
 
   Vector2 MeasureText(std::string_view utf8, float pixelSize) override {
     if (utf8.empty()) return {0, static_cast<float>(TTF_FontHeight(FontOf(pixelSize)))};
+    ByText<Vector2>& sized = measuredTexts[FontSize(pixelSize)];
+    if (auto it = sized.find(utf8); it != sized.end()) return it->second;
+    if (measuredCount >= 4096) {  // texts change: keep the cache bounded
+      for (auto& [size, texts] : measuredTexts) texts.clear();
+      measuredCount = 0;
+    }
     int tw = 0, th = 0;
     std::string text(utf8);
     TTF_SizeUTF8(FontOf(pixelSize), text.c_str(), &tw, &th);
-    return {static_cast<float>(tw), static_cast<float>(th)};
+    const Vector2 size{static_cast<float>(tw), static_cast<float>(th)};
+    sized.emplace(std::move(text), size);
+    ++measuredCount;
+    return size;
   }
 
   void DrawText(Vector2 bottomLeft, std::string_view utf8, float pixelSize, Color color) override {
     if (utf8.empty()) return;
     TTF_Font* font = FontOf(pixelSize);
-    std::string key = std::to_string(static_cast<int>(pixelSize + 0.5f)) + "|" + std::string(utf8);
+    const int fontSize = FontSize(pixelSize);
     TextImage* image = nullptr;
-    if (auto it = textTextures.find(key); it != textTextures.end()) {
-      image = &it->second;
-    } else {
-      if (textTextures.size() > 512) {  // texts change: keep the cache bounded
-        for (auto& [k, tex] : textTextures) SDL_DestroyTexture(tex.texture);
-        textTextures.clear();
-      }
+    if (auto sized = textTextures.find(fontSize); sized != textTextures.end())
+      if (auto it = sized->second.find(utf8); it != sized->second.end()) image = &it->second;
+    if (!image) {
+      if (textTextureCount > 512) DropTextTextures();  // texts change: keep the cache bounded
       std::string text(utf8);
       SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
       if (!s) throw SystemException(std::string("cannot draw a text: ") + TTF_GetError());
@@ -324,12 +621,14 @@ struct RenderSystem::Impl final : Canvas2D {
         std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                     rgba->w * 4, made.rgba.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
       SDL_FreeSurface(rgba);
-      image = &textTextures.emplace(std::move(key), std::move(made)).first->second;
+      image = &textTextures[fontSize].emplace(std::move(text), std::move(made)).first->second;
+      ++textTextureCount;
     }
     const int tw = image->width, th = image->height;
     SDL_FRect r = ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
     if (soft::Pixels px; Direct(px)) {
-      soft::BlitRect(px, r.x, r.y, r.x + r.w, r.y + r.h, {image->rgba.data(), tw, th}, 0, 0, 1, 1, ToRgba(color));
+      bands.BlitRect(px, r.x, r.y, r.x + r.w, r.y + r.h, {image->rgba.data(), tw, th}, 0, 0, 1, 1,
+                     ToRgba(color));
       return;
     }
     SDL_Texture* t = image->texture;
@@ -339,14 +638,171 @@ struct RenderSystem::Impl final : Canvas2D {
     SDL_RenderCopyF(renderer, t, nullptr, &r);
   }
 
+  // What a frame draws, gathered before anything is drawn. A frame that
+  // would draw what the last drawn one did shows the same picture: it is
+  // neither drawn nor presented.
+  struct FrameRecord {
+    PixelRect area;
+    std::uint32_t background = 0;
+    bool vignette = false;
+    Vignette vignetteValues;
+    struct Draw {
+      const Renderer* renderer;
+      const Sprite* sprite;
+      std::uint64_t texture;  // sprite id, 0 for none
+      std::size_t vertex, vertexCount, index, indexCount;
+    };
+    std::vector<Draw> draws;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    enum class Kind : std::uint8_t { Fill, Sprite, Region, Text };
+    struct Command {
+      Kind kind;
+      Rect rect;
+      const Sprite* sprite;
+      std::uint64_t spriteId;
+      Rect source;
+      Color color;
+      Vector2 at;
+      float pixelSize;
+      std::size_t text, textLength;
+    };
+    std::vector<Command> commands;
+    std::string texts;
+
+    void Clear() {
+      vignette = false;
+      draws.clear();
+      vertices.clear();
+      indices.clear();
+      commands.clear();
+      texts.clear();
+    }
+
+    template <class T>
+    static bool SameBytes(const T& a, const T& b) {
+      return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    template <class T>
+    static bool SameArray(const std::vector<T>& a, const std::vector<T>& b) {
+      return a.size() == b.size() &&
+             (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    }
+    bool Same(const FrameRecord& o) const {
+      static_assert(sizeof(DrawVertex) == 9 * sizeof(float), "vertices are compared as bytes");
+      if (!(area == o.area) || background != o.background || vignette != o.vignette) return false;
+      if (vignette && (!SameBytes(vignetteValues.intensity, o.vignetteValues.intensity) ||
+                       !SameBytes(vignetteValues.color, o.vignetteValues.color)))
+        return false;
+      if (draws.size() != o.draws.size() || commands.size() != o.commands.size() || texts != o.texts)
+        return false;
+      for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Draw &a = draws[i], &b = o.draws[i];
+        if (a.texture != b.texture || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
+          return false;
+      }
+      for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command &a = commands[i], &b = o.commands[i];
+        if (a.kind != b.kind || a.spriteId != b.spriteId || !SameBytes(a.rect, b.rect) ||
+            !SameBytes(a.source, b.source) || !SameBytes(a.color, b.color) || !SameBytes(a.at, b.at) ||
+            !SameBytes(a.pixelSize, b.pixelSize) || a.text != b.text || a.textLength != b.textLength)
+          return false;
+      }
+      return SameArray(vertices, o.vertices) && SameArray(indices, o.indices);
+    }
+  };
+  FrameRecord frame, shownFrame;  // this frame's, and the one the target shows
+  bool shown = false;             // whether shownFrame is on the target
+
+  /// The overlays draw onto this while a frame is gathered; texts are measured for real.
+  struct Recorder final : Canvas2D {
+    Impl* im = nullptr;
+    FrameRecord* record = nullptr;
+    int width() const override { return im->w; }
+    int height() const override { return im->h; }
+    void FillRect(const Rect& rect, Color color) override {
+      record->commands.push_back({FrameRecord::Kind::Fill, rect, nullptr, 0, {}, color, {}, 0, 0, 0});
+    }
+    void DrawSprite(const Rect& rect, const Sprite& sprite, Color tint) override {
+      record->commands.push_back(
+          {FrameRecord::Kind::Sprite, rect, &sprite, sprite.id(), {}, tint, {}, 0, 0, 0});
+    }
+    void DrawSpriteRegion(const Rect& rect, const Sprite& sprite, const Rect& source, Color tint) override {
+      record->commands.push_back(
+          {FrameRecord::Kind::Region, rect, &sprite, sprite.id(), source, tint, {}, 0, 0, 0});
+    }
+    Vector2 MeasureText(std::string_view utf8, float pixelSize) override {
+      return im->MeasureText(utf8, pixelSize);
+    }
+    void DrawText(Vector2 bottomLeft, std::string_view utf8, float pixelSize, Color color) override {
+      const std::size_t at = record->texts.size();
+      record->texts.append(utf8);
+      record->commands.push_back(
+          {FrameRecord::Kind::Text, {}, nullptr, 0, {}, color, bottomLeft, pixelSize, at, utf8.size()});
+    }
+  } recorder;
+
+  /// Draws the gathered overlay commands in order.
+  void Replay(const FrameRecord& f) {
+    for (const FrameRecord::Command& c : f.commands)
+      Runtime::Guard(nullptr, "Overlay", [&] {
+        switch (c.kind) {
+          case FrameRecord::Kind::Fill:
+            FillRect(c.rect, c.color);
+            break;
+          case FrameRecord::Kind::Sprite:
+            DrawSprite(c.rect, *c.sprite, c.color);
+            break;
+          case FrameRecord::Kind::Region:
+            DrawSpriteRegion(c.rect, *c.sprite, c.source, c.color);
+            break;
+          case FrameRecord::Kind::Text:
+            DrawText(c.at, std::string_view(f.texts).substr(c.text, c.textLength), c.pixelSize, c.color);
+            break;
+        }
+      });
+  }
+
+  /// The scene's draws through `cam`, gathered in drawing order.
+  void EmitScene(const Camera& cam, int width, int height, FrameRecord& f) {
+    GatherItems(cam, width, height);
+    for (const DrawItem& item : items) {
+      Runtime::Guard(item.renderer, "Render", [&] {
+        list.Reset();
+        item.renderer->Emit(list);
+        if (list.indices.empty()) return;
+        f.draws.push_back({item.renderer, list.texture, list.texture ? list.texture->id() : 0,
+                           f.vertices.size(), list.vertices.size(), f.indices.size(), list.indices.size()});
+        f.vertices.insert(f.vertices.end(), list.vertices.begin(), list.vertices.end());
+        f.indices.insert(f.indices.end(), list.indices.begin(), list.indices.end());
+      });
+    }
+  }
+
+  /// Draws the gathered scene, repeating draws kept as the backdrop offscreen.
+  void SubmitScene(const FrameRecord& f, bool keepBackdrop) {
+    BackdropMatch match(*this, keepBackdrop && list.backendMapsTextures);
+    for (const FrameRecord::Draw& d : f.draws) {
+      Runtime::Guard(d.renderer, "Render", [&] {
+        list.Reset(d.sprite);
+        const auto v = f.vertices.begin() + static_cast<std::ptrdiff_t>(d.vertex);
+        const auto i = f.indices.begin() + static_cast<std::ptrdiff_t>(d.index);
+        list.vertices.assign(v, v + static_cast<std::ptrdiff_t>(d.vertexCount));
+        list.indices.assign(i, i + static_cast<std::ptrdiff_t>(d.indexCount));
+        if (!match.Skip(list)) Submit(list);
+      });
+    }
+    match.End();
+  }
+
   /// Every enabled renderer on an active object of the camera's layers,
-  /// lower `sortingOrder` first, then far before near.
-  void DrawScene(const Camera& cam, int width, int height, bool keepBackdrop = false) {
+  /// lower `sortingOrder` first, then far before near, into `items`.
+  void GatherItems(const Camera& cam, int width, int height) {
     list.Begin(cam, width, height);
     const RenderPipelineSettings* settings = RenderPipelineSettings::Current();
     list.shadowDistance = settings ? settings->shadowDistance : RenderPipelineSettings().shadowDistance;
     // The offscreen loops map textures in perspective and repeat them; SDL's need them cut.
-    list.backendMapsTextures = surface && !SDL_GetRenderTarget(renderer);
+    list.backendMapsTextures = surface && !sdlOnly && !SDL_GetRenderTarget(renderer);
     items.clear();
     const auto& all = Renderer::all();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -361,6 +817,11 @@ struct RenderSystem::Impl final : Canvas2D {
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.index < b.index;
     });
+  }
+
+  /// Draws the scene through `cam` as it is emitted (captures).
+  void DrawScene(const Camera& cam, int width, int height, bool keepBackdrop = false) {
+    GatherItems(cam, width, height);
     BackdropMatch match(*this, keepBackdrop && list.backendMapsTextures);
     for (const DrawItem& item : items) {
       Runtime::Guard(item.renderer, "Render", [&] {
@@ -382,9 +843,10 @@ struct RenderSystem::Impl final : Canvas2D {
     bool on;
     bool matching;
     std::size_t matched = 0;
-    std::vector<KeptDraw> seen;  // this frame's draws, while learning
+    std::vector<KeptDraw>& seen;  // this frame's draws, while learning
 
-    BackdropMatch(Impl& impl, bool enabled) : im(impl), on(enabled), matching(on) {
+    BackdropMatch(Impl& impl, bool enabled) : im(impl), on(enabled), matching(on), seen(impl.seenDraws) {
+      im.Recycle(seen);
       if (!on) return;
       Backdrop& b = im.backdrop;
       if (b.background != im.Background()) b = Backdrop{im.Background(), {}, {}, {}, 0, 0};
@@ -407,11 +869,11 @@ struct RenderSystem::Impl final : Canvas2D {
       if (matching && matched < b.draws.size() && b.draws[matched].Same(l)) {
         b.draws[matched].sprite = l.texture;
         ++matched;
-        if (Learning()) seen.push_back(Copy(l));
+        if (Learning()) seen.push_back(im.Copy(l));
         return true;
       }
       if (matching) Diverge();
-      if (on && Learning()) seen.push_back(Copy(l));
+      if (on && Learning()) seen.push_back(im.Copy(l));
       return false;
     }
 
@@ -420,12 +882,11 @@ struct RenderSystem::Impl final : Canvas2D {
       if (matching) Diverge();
       if (!on || !Learning()) return;
       im.backdrop.last.swap(seen);
+      im.Recycle(seen);
       ++im.backdrop.misses;
     }
 
    private:
-    static KeptDraw Copy(const DrawList& l) { return {l.texture ? l.texture->id() : 0, l.texture, l.vertices, l.indices}; }
-
     void Diverge() {
       matching = false;
       Backdrop& b = im.backdrop;
@@ -435,7 +896,7 @@ struct RenderSystem::Impl final : Canvas2D {
       im.Direct(px, restore);
       const std::size_t bytes = static_cast<std::size_t>(px.pitch) * static_cast<std::size_t>(px.height);
       if (restore) {
-        std::memcpy(px.data, b.pixels.data(), bytes);
+        im.bands.Restore(px, b.pixels.data());
         on = false;
         return;
       }
@@ -449,16 +910,17 @@ struct RenderSystem::Impl final : Canvas2D {
       }
       if (Learning()) {
         if (matched == 0) return;  // nothing repeated: go on learning
-        b.draws.resize(matched);
-        b.pixels.assign(px.data, px.data + bytes);
-        b.last.clear();
+        im.Recycle(b.draws, matched);
+        b.pixels.resize(bytes);
+        im.bands.Capture(px, b.pixels.data());
+        im.Recycle(b.last);
         b.misses = 0;
         on = false;
         return;
       }
       // The backdrop changed: learn again, from this frame's draws.
-      seen.assign(std::make_move_iterator(b.draws.begin()),
-                  std::make_move_iterator(b.draws.begin() + static_cast<std::ptrdiff_t>(matched)));
+      im.Recycle(b.draws, matched);
+      for (KeptDraw& d : b.draws) seen.push_back(std::move(d));
       b.draws.clear();
       b.pixels.clear();
       b.misses = 0;
@@ -491,8 +953,8 @@ struct RenderSystem::Impl final : Canvas2D {
       softVertices.clear();
       for (const SDL_Vertex& v : vignetteVertices)
         softVertices.push_back({v.position.x, v.position.y, {v.color.r, v.color.g, v.color.b, v.color.a}, 0, 0});
-      soft::DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), vignetteIndices.data(),
-                          static_cast<int>(vignetteIndices.size()), nullptr);
+      bands.DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()),
+                          vignetteIndices.data(), static_cast<int>(vignetteIndices.size()), nullptr);
       return;
     }
     SDL_RenderGeometry(renderer, nullptr, vignetteVertices.data(), static_cast<int>(vignetteVertices.size()),
@@ -519,7 +981,7 @@ struct RenderSystem::Impl final : Canvas2D {
           for (soft::Vertex& v : softVertices) v.color = {255, 255, 255, 255};
         }
       }
-      soft::DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), l.indices.data(),
+      bands.DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()), l.indices.data(),
                           static_cast<int>(l.indices.size()), textured ? &tex : nullptr);
       return;
     }
@@ -532,6 +994,31 @@ struct RenderSystem::Impl final : Canvas2D {
   }
 };
 
+namespace {
+
+/// Whether the window's renderer rasterises on the CPU: SDL's software one,
+/// or GL on a CPU rasteriser (a display without a GPU).
+bool DrawsOnTheCpu(SDL_Renderer* renderer, std::string& name) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  name = info.name ? info.name : "";
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (name.rfind("opengl", 0) != 0) return false;  // "opengl", "opengles2": ask GL who draws
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* gl = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  if (!gl) return false;
+  std::string who(reinterpret_cast<const char*>(gl));
+  name += " (" + who + ")";
+  std::transform(who.begin(), who.end(), who.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software"})
+    if (who.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem(Window& window) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = window.impl().renderer;
   impl_->window = &window;
@@ -539,17 +1026,24 @@ RenderSystem::RenderSystem(Window& window) : impl_(std::make_unique<Impl>()) {
   if (SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh) != 0)
     throw SystemException(std::string("cannot read the window's size: ") + SDL_GetError());
   PixelRect area = window.drawingArea();
-  width_ = area.width;
-  height_ = area.height;
+  width_ = std::max(area.width, 1);
+  height_ = std::max(area.height, 1);
   impl_->w = width_;
   impl_->h = height_;
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  if (std::string name; DrawsOnTheCpu(window.impl().renderer, name)) {
+    impl_->windowRenderer = window.impl().renderer;
+    impl_->MakeCpuTarget(width_, height_);
+    Log::Info("the window's renderer " + name + " draws on the CPU: frames are drawn by the engine's loops");
+  }
   Screen::SetSize(width_, height_);
   previous_ = current_;
   current_ = this;
 }
 
-RenderSystem::RenderSystem(int width, int height) : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
+RenderSystem::RenderSystem(int width, int height, Drawing drawing)
+    : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
+  impl_->sdlOnly = drawing == Drawing::SdlRenderer;
   if (width <= 0 || height <= 0)
     throw ArgumentOutOfRangeException("offscreen size " + std::to_string(width) + " x " + std::to_string(height) +
                                       " is not positive");
@@ -576,14 +1070,50 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
   Impl& im = *impl_;
+  drewLast_ = !drawFilter_ || !im.screenshotRequests.empty() || drawFilter_();
+  if (!drewLast_) {
+    Screen::SetSize(width_, height_);  // as a drawn frame publishes it
+    return;
+  }
   const Camera* cam = Camera::main();
   SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::Black());
+  PixelRect area{0, 0, width_, height_};
   if (im.window) {
     // The window may have been resized: draw into the centred area of its
     // aspect, with black bars beside it, and let the screen be that area.
-    PixelRect area = im.window->drawingArea();
-    width_ = im.w = std::max(area.width, 1);
-    height_ = im.h = std::max(area.height, 1);
+    area = im.window->drawingArea();
+    width_ = im.w = area.width = std::max(area.width, 1);
+    height_ = im.h = area.height = std::max(area.height, 1);
+    if (im.windowRenderer && (im.surface->w != width_ || im.surface->h != height_))
+      im.MakeCpuTarget(width_, height_);
+  }
+  Screen::SetSize(width_, height_);
+  im.clearColor = std::uint32_t(bg.r) << 16 | std::uint32_t(bg.g) << 8 | bg.b;
+
+  // Gather the frame first: drawing it only when it differs from the one shown.
+  Impl::FrameRecord& f = im.frame;
+  f.Clear();
+  f.area = area;
+  f.background = im.clearColor;
+  if (cam) {
+    im.EmitScene(*cam, width_, height_, f);
+    if (const PostProcessProfile* profile = cam->postProcessProfile.get(); profile && profile->vignette) {
+      f.vignette = true;
+      f.vignetteValues = *profile->vignette;
+    }
+  }
+  // An overlay may add or remove overlays; this frame runs the ones present at its start.
+  im.recorder.im = &im;
+  im.recorder.record = &f;
+  im.overlaySnapshot.assign(im.overlays.begin(), im.overlays.end());
+  for (auto& o : im.overlaySnapshot) Runtime::Guard(nullptr, "Overlay", [&] { o.draw(im.recorder); });
+  im.overlaySnapshot.clear();
+
+  // The window's contents can be lost (uncovered, resized): then it is drawn again.
+  const bool exposed = im.window && std::exchange(im.window->impl().exposed, false);
+  if (im.shown && !exposed && im.screenshotRequests.empty() && f.Same(im.shownFrame)) return;
+
+  if (im.window && !im.windowRenderer) {
     SDL_RenderSetViewport(im.renderer, nullptr);
     SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
     SDL_RenderClear(im.renderer);
@@ -591,7 +1121,7 @@ void RenderSystem::Render() {
     SDL_RenderSetViewport(im.renderer, &viewport);
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(im.renderer, nullptr);
-  } else if (im.surface) {
+  } else if (im.surface && !im.sdlOnly) {
     // Our own clear, when drawing starts: SDL's of a software surface takes
     // longer than drawing the ground.
     SDL_RenderFlush(im.renderer);
@@ -601,21 +1131,18 @@ void RenderSystem::Render() {
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(im.renderer);
   }
-  Screen::SetSize(width_, height_);
-  im.clearColor = std::uint32_t(bg.r) << 16 | std::uint32_t(bg.g) << 8 | bg.b;
-
-  if (cam) {
-    im.DrawScene(*cam, width_, height_, true);
-    if (const PostProcessProfile* profile = cam->postProcessProfile.get(); profile && profile->vignette)
-      im.DrawVignette(*profile->vignette);
-  }
-
-  // An overlay may add or remove overlays; this frame runs the ones present at its start.
-  im.overlaySnapshot.assign(im.overlays.begin(), im.overlays.end());
-  for (auto& o : im.overlaySnapshot) Runtime::Guard(nullptr, "Overlay", [&] { o.draw(im); });
-  im.overlaySnapshot.clear();
+  im.SubmitScene(f, true);
+  if (f.vignette) im.DrawVignette(f.vignetteValues);
+  im.Replay(f);
   if (soft::Pixels px; im.clearPending) im.Direct(px);  // nothing drew: the clear alone
-  SDL_RenderPresent(im.renderer);
+  im.bands.Draw();
+  if (im.windowRenderer)
+    im.ShowCpuFrame(area);
+  else
+    SDL_RenderPresent(im.renderer);
+  std::swap(im.frame, im.shownFrame);
+  im.shown = true;
+  ++drawnFrames_;
 
   std::vector<std::string> requests;
   requests.swap(im.screenshotRequests);

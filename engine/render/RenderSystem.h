@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,14 +36,29 @@ class RenderSystem final : public IEngineSystem {
  public:
   /// Draws into the window's renderer; the window must outlive this system.
   explicit RenderSystem(Window& window);
+  /// How an offscreen target is drawn: by the engine's own loops, or through
+  /// SDL's renderer as a window with a GPU draws (to compare the two).
+  enum class Drawing { EngineLoops, SdlRenderer };
   /// Draws into an offscreen surface of the given size (headless runs, tests).
   /// Throws SystemException with the backend's reason on failure.
-  RenderSystem(int width, int height);
+  RenderSystem(int width, int height, Drawing drawing = Drawing::EngineLoops);
   ~RenderSystem() override;
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
   void Render() override;
+
+  /// Draws a frame only when `wanted` says so at its render (or when a
+  /// screenshot is asked for it); other frames cost nothing. Null draws
+  /// every frame. Drawing changes no game state, so a run that saves one
+  /// picture draws that frame alone.
+  void SetDrawFilter(std::function<bool()> wanted) { drawFilter_ = std::move(wanted); }
+  /// Whether the target shows the last frame (drawn, or the same as the one shown).
+  bool drewLastFrame() const { return drewLast_; }
+  /// Frames drawn and presented so far. A frame that would draw exactly
+  /// what the one on the target drew (the same draws, overlays, background
+  /// and size) shows the same picture: it is neither drawn nor presented.
+  std::uint64_t drawnFrames() const { return drawnFrames_; }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -76,6 +92,9 @@ class RenderSystem final : public IEngineSystem {
   RenderSystem* previous_ = nullptr;
   static inline RenderSystem* current_ = nullptr;
   int width_ = 0, height_ = 0;
+  std::function<bool()> drawFilter_;
+  bool drewLast_ = false;
+  std::uint64_t drawnFrames_ = 0;
 };
 
 }  // namespace engine

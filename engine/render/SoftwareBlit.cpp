@@ -180,6 +180,13 @@ inline void Span(float lo, float hi, int n, int& first, int& last) {
   last = CeilIn(hi - 0.5f, 0, n);
 }
 
+/// The rows of [lo, hi), as Span finds them, that lie in the target's band.
+inline void RowSpan(float lo, float hi, const Pixels& dst, int& first, int& last) {
+  Span(lo, hi, dst.height, first, last);
+  first = std::max(first, dst.rowBegin);
+  last = std::min(last, dst.rowEnd);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> HalfSize(const Texels& src, int& width, int& height) {
@@ -213,7 +220,7 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
   if (!(right > left) || !(bottom > top) || src.width <= 0 || src.height <= 0 || tint.a == 0) return;
   int x0, x1, y0, y1;
   Span(left, right, dst.width, x0, x1);
-  Span(top, bottom, dst.height, y0, y1);
+  RowSpan(top, bottom, dst, y0, y1);
   if (x0 >= x1 || y0 >= y1) return;
   // The texel column of each pixel column, found once.
   thread_local std::vector<int> columns;
@@ -256,7 +263,7 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
 
 void Clear(const Pixels& dst, Rgba color) {
   const std::uint32_t word = Pack(color.r, color.g, color.b, color.a);
-  for (int y = 0; y < dst.height; ++y) {
+  for (int y = std::max(0, dst.rowBegin); y < std::min(dst.height, dst.rowEnd); ++y) {
     std::uint8_t* d = dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch);
     int i = 0;
 #if defined(__SSE2__)
@@ -271,7 +278,7 @@ void FillRect(const Pixels& dst, float left, float top, float right, float botto
   if (color.a == 0) return;
   int x0, x1, y0, y1;
   Span(left, right, dst.width, x0, x1);
-  Span(top, bottom, dst.height, y0, y1);
+  RowSpan(top, bottom, dst, y0, y1);
   if (x0 >= x1 || y0 >= y1) return;
   const unsigned k = 255 - color.a;
   const std::uint32_t word =
@@ -452,7 +459,7 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
   if (!(std::fabs(area) > 1e-6f)) return;
   const float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
   int y0, y1;
-  Span(minY, maxY, dst.height, y0, y1);
+  RowSpan(minY, maxY, dst, y0, y1);
   if (y0 >= y1) return;
   const float minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
   if (maxX < 0.f || minX > static_cast<float>(dst.width)) return;

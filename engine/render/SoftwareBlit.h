@@ -6,10 +6,13 @@
 
 namespace engine::soft {
 
-/// RGBA bytes, rows top first.
+/// RGBA bytes, rows top first. Drawing touches only the rows from
+/// `rowBegin` up to `rowEnd` (a band of the target drawn on its own thread);
+/// each row comes out as a drawing of the whole target leaves it.
 struct Pixels {
   std::uint8_t* data;
   int width, height, pitch;
+  int rowBegin = 0, rowEnd = 1 << 30;
 };
 
 struct Texels {

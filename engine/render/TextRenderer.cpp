@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -150,12 +151,17 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Images() {
 }  // namespace
 
 const Sprite* TextRenderer::Image() const {
-  if (ui::VisibleCharacterCount(text) == 0) return nullptr;
   char tint[64];
   std::snprintf(tint, sizeof tint, "|%.3f,%.3f,%.3f,%.3f|%p", color.r, color.g, color.b, color.a,
                 static_cast<const void*>(spriteAtlas.get()));
+  // The key compared in place: a text drawn as it was builds nothing.
+  const std::size_t textLength = text.size();
+  if (image_ && imageKey_.size() == textLength + std::strlen(tint) &&
+      imageKey_.compare(0, textLength, text) == 0 &&
+      imageKey_.compare(textLength, std::string::npos, tint) == 0)
+    return image_.get();  // made for this text, which shows something
+  if (ui::VisibleCharacterCount(text) == 0) return nullptr;
   std::string key = text + tint;
-  if (image_ && key == imageKey_) return image_.get();
   auto& images = Images();
   auto it = images.find(key);
   if (it == images.end()) {

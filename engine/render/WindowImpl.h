@@ -9,6 +9,7 @@ namespace engine {
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  bool exposed = true;  // the window's contents are to be drawn again, whatever the frame shows
 };
 
 }  // namespace engine

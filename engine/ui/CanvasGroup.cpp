@@ -4,26 +4,40 @@
 
 namespace engine::ui {
 
+namespace {
+
+/// Calls `f` with every live, enabled group on the object and its ancestors,
+/// nearest first, until it returns false; no list is made.
+template <class F>
+void ForEachGroupUp(const GameObject& go, F&& f) {
+  for (const GameObject* g = &go; g; g = g->ParentObject())
+    for (const auto& c : g->components())
+      if (c->IsAlive())
+        if (auto* cg = dynamic_cast<const CanvasGroup*>(c.get()); cg && cg->enabled())
+          if (!f(*cg)) return;
+}
+
+}  // namespace
+
 float CanvasGroup::EffectiveAlpha(const GameObject& go) {
   float a = 1;
-  for (const GameObject* g = &go; g; g = g->ParentObject())
-    for (CanvasGroup* cg : g->GetComponents<CanvasGroup>())
-      if (cg->enabled()) a *= cg->alpha;
+  ForEachGroupUp(go, [&](const CanvasGroup& cg) {
+    a *= cg.alpha;
+    return true;
+  });
   return a;
 }
 
 bool CanvasGroup::BlocksRaycasts(const GameObject& go) {
-  for (const GameObject* g = &go; g; g = g->ParentObject())
-    for (CanvasGroup* cg : g->GetComponents<CanvasGroup>())
-      if (cg->enabled() && !cg->blocksRaycasts) return false;
-  return true;
+  bool blocks = true;
+  ForEachGroupUp(go, [&](const CanvasGroup& cg) { return blocks = cg.blocksRaycasts; });
+  return blocks;
 }
 
 bool CanvasGroup::Interactable(const GameObject& go) {
-  for (const GameObject* g = &go; g; g = g->ParentObject())
-    for (CanvasGroup* cg : g->GetComponents<CanvasGroup>())
-      if (cg->enabled() && !cg->interactable) return false;
-  return true;
+  bool interactable = true;
+  ForEachGroupUp(go, [&](const CanvasGroup& cg) { return interactable = cg.interactable; });
+  return interactable;
 }
 
 }  // namespace engine::ui

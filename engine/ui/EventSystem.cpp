@@ -16,14 +16,50 @@ EventSystem& EventSystem::Current() {
   return system;
 }
 
+namespace {
+
+/// Appends the active graphics of `go`'s subtree in the order of
+/// GetComponentsInChildren (self, then children depth first), each with the
+/// alpha of the groups down to it.
+void CollectGraphics(const GameObject& go, float alpha, std::vector<Graphic*>& out,
+                     std::vector<float>* alphas) {
+  if (!go.IsAlive() || !go.activeInHierarchy()) return;
+  if (alphas)
+    for (const auto& c : go.components())
+      if (c->IsAlive())
+        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled())
+          alpha *= group->alpha;
+  for (const auto& c : go.components())
+    if (c->IsAlive())
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
+        out.push_back(g);
+        if (alphas) alphas->push_back(alpha);
+      }
+  for (const Transform* child : go.transform().children())
+    CollectGraphics(child->gameObject(), alpha, out, alphas);
+}
+
+}  // namespace
+
 std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() {
+  std::vector<Graphic*> out;
+  GraphicsInDrawOrder(out);
+  return out;
+}
+
+void EventSystem::GraphicsInDrawOrder(std::vector<Graphic*>& out, std::vector<float>* alphas) {
+  out.clear();
+  if (alphas) alphas->clear();
   // The root canvases of the running scenes in hierarchy order (the scene,
-  // then the sibling index at each level down), then by sorting order.
+  // then the sibling index at each level down), then by sorting order. The
+  // lists are kept between calls (main thread only) so their storage is reused.
   struct Found {
     Canvas* canvas;
     std::vector<int> place;
   };
-  std::vector<Found> found;
+  static std::vector<Found> found;
+  static std::vector<const Found*> order;
+  std::size_t count = 0;
   Runtime& rt = Runtime::Current();
   for (Canvas* c : Canvas::enabled()) {
     // A canvas inside another is drawn with its root's tree.
@@ -32,27 +68,33 @@ std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() {
     const auto scene = std::find_if(rt.scenes().begin(), rt.scenes().end(),
                                     [&](const auto& s) { return s.get() == &c->gameObject().scene(); });
     if (scene == rt.scenes().end()) continue;
-    Found f{c, {}};
+    if (count == found.size()) found.emplace_back();
+    Found& f = found[count++];
+    f.canvas = c;
+    f.place.clear();
     for (const Transform* t = &c->transform(); t; t = t->parent()) f.place.push_back(t->GetSiblingIndex());
     f.place.push_back(static_cast<int>(scene - rt.scenes().begin()));
     std::reverse(f.place.begin(), f.place.end());
-    found.push_back(std::move(f));
   }
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.place < b.place; });
-  std::vector<Canvas*> canvases;
-  for (const Found& f : found) canvases.push_back(f.canvas);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<Graphic*> out;
-  for (Canvas* c : canvases)
-    for (Graphic* g : c->gameObject().GetComponentsInChildren<Graphic>())
-      if (g->isActiveAndEnabled()) out.push_back(g);
-  return out;
+  order.clear();
+  for (std::size_t i = 0; i < count; ++i) order.push_back(&found[i]);
+  // By sorting order, then place: one sort, as a stable sort's buffer would be allocated each time.
+  std::sort(order.begin(), order.end(), [](const Found* a, const Found* b) {
+    if (a->canvas->sortingOrder != b->canvas->sortingOrder)
+      return a->canvas->sortingOrder < b->canvas->sortingOrder;
+    return a->place < b->place;
+  });
+  for (const Found* f : order) {
+    const GameObject& root = f->canvas->gameObject();
+    const GameObject* above = root.ParentObject();
+    CollectGraphics(root, alphas && above ? CanvasGroup::EffectiveAlpha(*above) : 1.f, out, alphas);
+  }
 }
 
 GameObject* EventSystem::Raycast(Vector2 screen) const {
   if (!Runtime::HasCurrent()) return nullptr;
-  auto graphics = GraphicsInDrawOrder();
+  static std::vector<Graphic*> graphics;  // reused: raycasts come with every move of a pointer
+  GraphicsInDrawOrder(graphics);
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic* g = *it;
     if (!g->raycastTarget) continue;

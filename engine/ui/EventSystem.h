@@ -33,6 +33,11 @@ class EventSystem {
 
   /// Graphics of every active canvas in draw order (back to front).
   static std::vector<Graphic*> GraphicsInDrawOrder();
+  /// The same into `out` (its storage reused, so a steady frame allocates
+  /// nothing) and, when asked, each graphic's alpha, the product of the
+  /// enabled canvas groups on its object and above, into `alphas`: found
+  /// once a frame on the way down the tree, not by walking up from each.
+  static void GraphicsInDrawOrder(std::vector<Graphic*>& out, std::vector<float>* alphas = nullptr);
 
  private:
   struct Press {

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetRef.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/assets/EnumValues.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace engine::ui {
 
@@ -20,6 +22,21 @@ class Text : public Graphic {
   int maxVisibleCharacters = -1;
   /// Sprites for `<sprite index=N>`.
   AssetRef<SpriteAtlas> spriteAtlas;
+
+  /// The UI renderer's parse and measure of the text, kept between frames
+  /// (not a field): parsed again when the text or its visible count
+  /// changes, measured again when its pixel size does.
+  struct Layout {
+    std::string text;
+    int maxVisible = -2;  // none parsed yet
+    float px = -1;        // none measured yet
+    std::vector<TextRun> runs;
+    std::vector<float> widths;      // each run's, 0 for a line break
+    std::vector<float> lineWidths;  // each line's
+    float lineHeight = 0;
+    const void* measuredOn = nullptr;  // the surface that measured it
+  };
+  mutable Layout layout;
 
   void Visit(FieldVisitor& v) override {
     Graphic::Visit(v);

@@ -112,45 +112,61 @@ void DrawImage(Canvas2D& out, const Image& image, const Rect& r, Color color, fl
 }
 
 void DrawText(Canvas2D& out, const Text& text, const Rect& r, Color color, float scale) {
-  float px = text.fontSize * scale;
-  auto runs = ParseRichText(text.text, text.maxVisibleCharacters);
-  // Lines of runs, each measured, then placed by the alignment.
-  struct Piece {
-    const TextRun* run;
-    float width;
+  const float px = text.fontSize * scale;
+  Text::Layout& l = text.layout;
+  if (l.maxVisible != text.maxVisibleCharacters || l.text != text.text) {
+    l.text = text.text;
+    l.maxVisible = text.maxVisibleCharacters;
+    l.runs = ParseRichText(text.text, text.maxVisibleCharacters);
+    l.px = -1;
+  }
+  if (l.px != px || l.measuredOn != &out) {
+    // Lines of runs, each measured, then placed by the alignment.
+    l.widths.clear();
+    l.lineWidths.assign(1, 0.f);
+    for (const TextRun& run : l.runs) {
+      if (run.lineBreak) {
+        l.widths.push_back(0);
+        l.lineWidths.push_back(0);
+        continue;
+      }
+      const float w = run.spriteIndex >= 0 ? px : out.MeasureText(run.text, px).x;
+      l.widths.push_back(w);
+      l.lineWidths.back() += w;
+    }
+    l.lineHeight = out.MeasureText("", px).y;
+    l.px = px;
+    l.measuredOn = &out;
+  }
+  const float lineHeight = l.lineHeight;
+  const float total = lineHeight * static_cast<float>(l.lineWidths.size());
+  const float top = r.center().y + total / 2;
+  auto lineStart = [&](std::size_t li) {
+    const float width = l.lineWidths[li];
+    return text.alignment == Text::Alignment::Left    ? r.min.x
+           : text.alignment == Text::Alignment::Right ? r.max.x - width
+                                                      : r.center().x - width / 2;
   };
-  std::vector<std::vector<Piece>> lines(1);
-  for (const TextRun& run : runs) {
+  std::size_t li = 0;
+  float x = lineStart(0);
+  for (std::size_t i = 0; i < l.runs.size(); ++i) {
+    const TextRun& run = l.runs[i];
     if (run.lineBreak) {
-      lines.emplace_back();
+      x = lineStart(++li);
       continue;
     }
-    float w = run.spriteIndex >= 0 ? px : out.MeasureText(run.text, px).x;
-    lines.back().push_back({&run, w});
-  }
-  float lineHeight = out.MeasureText("", px).y;
-  float total = lineHeight * static_cast<float>(lines.size());
-  float top = r.center().y + total / 2;
-  for (size_t li = 0; li < lines.size(); ++li) {
-    float width = 0;
-    for (auto& p : lines[li]) width += p.width;
-    float x = text.alignment == Text::Alignment::Left    ? r.min.x
-              : text.alignment == Text::Alignment::Right ? r.max.x - width
-                                                         : r.center().x - width / 2;
-    float y = top - lineHeight * static_cast<float>(li + 1);
-    for (auto& p : lines[li]) {
-      Color c = p.run->color ? Color(p.run->color->r, p.run->color->g, p.run->color->b, p.run->color->a * color.a) : color;
-      if (p.run->spriteIndex >= 0) {
-        const SpriteAtlas* atlas = text.spriteAtlas.get();
-        if (atlas && static_cast<size_t>(p.run->spriteIndex) < atlas->sprites.size())
-          if (const Sprite* s = atlas->sprites[static_cast<size_t>(p.run->spriteIndex)].get())
-            out.DrawSprite({{x, y + (lineHeight - px) / 2}, {x + px, y + (lineHeight + px) / 2}}, *s,
-                           Color(1, 1, 1, color.a));
-      } else {
-        out.DrawText({x, y}, p.run->text, px, c);
-      }
-      x += p.width;
+    const float y = top - lineHeight * static_cast<float>(li + 1);
+    Color c = run.color ? Color(run.color->r, run.color->g, run.color->b, run.color->a * color.a) : color;
+    if (run.spriteIndex >= 0) {
+      const SpriteAtlas* atlas = text.spriteAtlas.get();
+      if (atlas && static_cast<size_t>(run.spriteIndex) < atlas->sprites.size())
+        if (const Sprite* s = atlas->sprites[static_cast<size_t>(run.spriteIndex)].get())
+          out.DrawSprite({{x, y + (lineHeight - px) / 2}, {x + px, y + (lineHeight + px) / 2}}, *s,
+                         Color(1, 1, 1, color.a));
+    } else {
+      out.DrawText({x, y}, run.text, px, c);
     }
+    x += l.widths[i];
   }
 }
 
@@ -161,11 +177,16 @@ UiRenderer::UiRenderer(RenderSystem& renderSystem) : overlay_(renderSystem.AddOv
 UiRenderer::~UiRenderer() { overlay_.Dispose(); }
 
 void UiRenderer::Draw(Canvas2D& out) {
-  for (Graphic* g : EventSystem::GraphicsInDrawOrder()) {
+  // Kept between frames (main thread only), so a steady frame allocates nothing.
+  static std::vector<Graphic*> graphics;
+  static std::vector<float> alphas;
+  EventSystem::GraphicsInDrawOrder(graphics, &alphas);
+  for (std::size_t i = 0; i < graphics.size(); ++i) {
+    Graphic* g = graphics[i];
     auto* rt = dynamic_cast<RectTransform*>(&g->transform());
     Canvas* canvas = g->GetComponentInParent<Canvas>();
     if (!rt || !canvas) continue;
-    float alpha = CanvasGroup::EffectiveAlpha(g->gameObject());
+    const float alpha = alphas[i];
     Color color = g->color;
     color.a *= alpha;
     if (color.a <= 0.f) continue;

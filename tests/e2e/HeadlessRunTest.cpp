@@ -329,6 +329,31 @@ TEST(HeadlessRun, TheRecordedStrokesWinLevelOneAndCollectingStartsLevelTwo) {
   EXPECT_EQ(Values(lines, "Level").back()["Number"], 2);
 }
 
+// A run that saves its last frame draws that frame alone; drawing changes
+// nothing of the game, so both runs publish the same events, line for line.
+TEST(HeadlessRun, ARunThatSavesItsLastFramePlaysAsOneThatDoesNot) {
+  testsupport::TempDir dir;
+  auto run = [&](const std::string& name, const std::string& extra) {
+    testsupport::TempDir data;
+    std::string events = dir.str() + "/" + name + ".jsonl";
+    RunResult r = RunAntwall("--headless --seconds 52 --input " + std::string(ANTWALL_E2E_DATA) +
+                             "/level1-win.json --events " + events + " --data-dir " +
+                             FinishedTutorialData(data) + extra);
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::ifstream in(events);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string plain = run("plain", "");
+  const std::string drawn = run("drawn", " --screenshot " + dir.str() + "/last.png");
+  ASSERT_NE(plain.find("\"GameStatus\""), std::string::npos);
+  EXPECT_EQ(drawn, plain);
+  auto last = engine::Sprite::LoadPng(dir.str() + "/last.png");
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->width(), 540);
+  // The frame is drawn: the world's background, not an empty target.
+  EXPECT_GT(Pixel(*last, 270, 480).a, 0.99f);
+}
+
 TEST(HeadlessRun, LevelOneIsLostWithoutStrokes) {
   testsupport::TempDir dir;
   dir.Write("click.json", R"([{"t": 0.6, "type": "press", "x": 270, "y": 210}, {"t": 0.62, "type": "release"}])");

@@ -198,6 +198,69 @@ TEST_F(RenderSystemTest, SpriteImageKeepsItsOrientation) {
   EXPECT_TRUE(SameColor(Pixel(static_cast<int>(topRight.x), static_cast<int>(topRight.y)), Color::Black()));
 }
 
+TEST_F(RenderSystemTest, AFrameThatWouldShowTheSamePictureIsNotDrawnAgain) {
+  SpriteRenderer& quad = Quad({0, 0, 0}, kRed);
+  Color fill = kGreen;
+  rx::Disposable overlay = target->AddOverlay([&](Canvas2D& c) {
+    c.FillRect(Rect{{0, 0}, {100, 50}}, fill);
+  });
+  testsupport::TempDir dir;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool drawn;
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}, true},
+      {"nothing", [] {}, false},
+      {"nothing again", [] {}, false},
+      {"the quad moves",
+       [&] {
+         quad.transform().setPosition({1, 0, 0});
+       },
+       true},
+      {"nothing", [] {}, false},
+      {"the quad's colour", [&] { quad.color = kGreen; }, true},
+      {"the overlay's colour", [&] { fill = kRed; }, true},
+      {"nothing", [] {}, false},
+      {"a screenshot", [&] { target->RequestScreenshot(dir.str() + "/shot.png"); }, true},
+      {"the background",
+       [&] {
+         camera->backgroundColor = {0.5f, 0.5f, 0, 1};
+       },
+       true},
+      {"nothing", [] {}, false},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const std::uint64_t before = target->drawnFrames();
+    Frames(1);
+    EXPECT_EQ(target->drawnFrames() - before, step.drawn ? 1u : 0u) << step.what;
+    EXPECT_TRUE(target->drewLastFrame()) << step.what;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.str() + "/shot.png"));
+  EXPECT_TRUE(SameColor(Pixel(10, 10), kRed));           // the overlay, still shown
+  EXPECT_TRUE(SameColor(Pixel(270 + 27, 480), kGreen));  // the quad where it moved
+}
+
+// A target of a million pixels or more is drawn in bands on several
+// threads: it shows the scene as the small one does, at its own size.
+TEST_F(RenderSystemTest, ALargeTargetDrawnInBandsShowsTheSameScene) {
+  Quad({0, 0, 0}, kRed, {4, 4});
+  Quad({0, 3, 0}, {0, 1, 0, 0.5f}, {8, 1});
+  const auto bar = [](Canvas2D& c) {
+    c.FillRect(Rect{{0, 0}, {c.width() / 5.f, c.height() / 20.f}}, kGreen);
+  };
+  rx::Disposable overlay = target->AddOverlay(bar);
+  Frames(1);
+  RenderSystem large(1080, 1920);
+  rx::Disposable largeOverlay = large.AddOverlay(bar);
+  large.Render();
+  for (int y = 4; y < 960; y += 23)
+    for (int x = 4; x < 540; x += 23)
+      ASSERT_TRUE(SameColor(large.ReadPixel(2 * x, 2 * y), Pixel(x, y))) << "at " << x << ", " << y;
+}
+
 TEST_F(RenderSystemTest, OverlaysDrawOverTheSceneUntilDisposed) {
   Quad({0, 0, 0}, kRed, {20, 20});
   int calls = 0;

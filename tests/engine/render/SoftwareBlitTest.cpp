@@ -143,3 +143,47 @@ TEST(SoftwareBlit, TintedTexturedSpansAndRectanglesMatchSourceOverPerPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A small scene of every kind of drawing: the clear, fills, a sprite, flat,
+/// shaded and textured triangles (straight and in perspective, repeating),
+/// with edges that fall between the rows where bands meet.
+void DrawScene(const Pixels& px) {
+  std::vector<std::uint8_t> texels(16 * 16 * 4);
+  for (std::size_t i = 0; i < texels.size(); i += 4)
+    texels[i] = static_cast<std::uint8_t>(i * 7), texels[i + 1] = static_cast<std::uint8_t>(i * 3),
+    texels[i + 2] = static_cast<std::uint8_t>(i), texels[i + 3] = static_cast<std::uint8_t>(i % 3 ? 255 : 90);
+  const Texels tex{texels.data(), 16, 16};
+  Clear(px, {10, 20, 30, 255});
+  FillRect(px, 3.3f, 7.6f, 50.2f, 61.4f, {200, 40, 40, 140});
+  BlitRect(px, 20.5f, 15.25f, 90.75f, 88.5f, tex, 0.1f, 0, 0.9f, 1, {255, 200, 100, 220});
+  const Vertex v[] = {
+      {5.2f, 3.7f, {255, 0, 0, 255}, 0, 0, 1.f},      {95.1f, 31.3f, {0, 255, 0, 200}, 2.5f, 0, 0.5f},
+      {40.6f, 97.9f, {0, 0, 255, 120}, 0, 3, 0.2f},   {70.f, 12.4f, {90, 90, 90, 255}, 1, 1, 1.f},
+      {12.f, 64.3f, {250, 250, 250, 255}, 0, 1, 1.f}, {88.8f, 77.7f, {255, 255, 255, 255}, 1, 0, 1.f}};
+  const int shaded[] = {0, 1, 2};
+  const int flat[] = {3, 4, 5};
+  DrawTriangles(px, v, 6, shaded, 3, nullptr);
+  DrawTriangles(px, v, 6, shaded, 3, &tex);
+  DrawTriangles(px, v, 6, flat, 3, &tex);
+}
+
+}  // namespace
+
+// The renderer draws a large target in horizontal bands, one a thread:
+// drawn band by band, every row must come out as drawing it whole leaves it.
+TEST(SoftwareBlit, BandsDrawnOneByOneLeaveWhatTheWholeTargetDrawnAtOnceDoes) {
+  Target whole(100, 100, {0, 0, 0, 0});
+  DrawScene(whole.pixels());
+  for (int bands : {2, 3, 7}) {
+    Target banded(100, 100, {0, 0, 0, 0});
+    for (int b = 0; b < bands; ++b) {
+      Pixels px = banded.pixels();
+      px.rowBegin = 100 * b / bands;
+      px.rowEnd = 100 * (b + 1) / bands;
+      DrawScene(px);
+    }
+    EXPECT_TRUE(banded.bytes == whole.bytes) << bands << " bands";
+  }
+}

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -214,3 +215,77 @@ TEST_F(UiRendererTest, SpriteFilesThatCannotBeUsedStopTheLoadNamingFileAndReason
 }
 
 }  // namespace
+
+namespace {
+
+/// A surface that keeps what the UI asks of it.
+struct RecordingCanvas final : Canvas2D {
+  int measured = 0;
+  struct Drawn {
+    std::string text;
+    Vector2 at;
+    float alpha;
+  };
+  std::vector<Drawn> texts;
+  int width() const override { return 540; }
+  int height() const override { return 960; }
+  void FillRect(const Rect&, Color) override {}
+  void DrawSprite(const Rect&, const Sprite&, Color) override {}
+  void DrawSpriteRegion(const Rect&, const Sprite&, const Rect&, Color) override {}
+  Vector2 MeasureText(std::string_view utf8, float pixelSize) override {
+    ++measured;
+    return {static_cast<float>(utf8.size()) * pixelSize * 0.5f, pixelSize};
+  }
+  void DrawText(Vector2 bottomLeft, std::string_view utf8, float, Color color) override {
+    texts.push_back({std::string(utf8), bottomLeft, color.a});
+  }
+};
+
+}  // namespace
+
+// A text is parsed and measured when it, its visible count or its size
+// changes, not every frame; the groups above it fade it, nested ones
+// multiplied, however the tree is walked.
+TEST_F(UiRendererTest, TextsAreMeasuredOnceUntilTheyChangeAndGroupsFadeThemDownTheTree) {
+  canvas->AddComponent<ui::CanvasGroup>().alpha = 0.5f;
+  GameObject& panel = Element(100, 100, 600, 400);
+  panel.AddComponent<ui::CanvasGroup>().alpha = 0.5f;
+  auto& off = panel.AddComponent<ui::CanvasGroup>();
+  off.alpha = 0.f;
+  off.setEnabled(false);  // a disabled group fades nothing
+  auto& tr = static_cast<RectTransform&>(panel.transform());
+  GameObject& label = scene().CreateObject("Label", &tr, true);
+  auto& text = label.AddComponent<ui::Text>();
+  text.text = "<color=#FF0000>12</color> coins\nnext";
+  Frames(1);
+
+  RecordingCanvas c;
+  ui::UiRenderer::Draw(c);
+  const int first = c.measured;
+  EXPECT_GT(first, 0);
+  const auto drawn = c.texts;
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[1].text, " coins");
+  for (const auto& d : drawn) EXPECT_FLOAT_EQ(d.alpha, 0.25f);
+
+  c.texts.clear();
+  ui::UiRenderer::Draw(c);
+  EXPECT_EQ(c.measured, first);  // the same text at the same size: nothing measured again
+  ASSERT_EQ(c.texts.size(), drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(c.texts[i].text, drawn[i].text);
+    EXPECT_EQ(c.texts[i].at, drawn[i].at);
+  }
+
+  text.text = "13 coins";
+  c.texts.clear();
+  ui::UiRenderer::Draw(c);
+  EXPECT_GT(c.measured, first);
+  ASSERT_EQ(c.texts.size(), 1u);
+  EXPECT_EQ(c.texts[0].text, "13 coins");
+
+  const int before = c.measured;
+  tr.setLocalScale({0.5f, 0.5f, 1});  // a scale transition: the pixel size changes
+  ui::UiRenderer::Draw(c);
+  EXPECT_GT(c.measured, before);
+}

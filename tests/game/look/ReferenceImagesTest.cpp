@@ -104,12 +104,15 @@ void HideText(engine::Scene& scene) {
     if (auto* t = go->GetComponent<engine::TextRenderer>()) t->setEnabled(false);
   }
 }
+/// How the draws below draw: the offscreen loops (the reference images'
+/// look), or SDL's renderer as a window with a GPU draws.
+engine::RenderSystem::Drawing drawing = engine::RenderSystem::Drawing::EngineLoops;
 
 /// Draws the frame that `rt` makes next, the scene's renderers and the UI,
 /// into an offscreen target, and writes it as a PNG. The renderer joins for
 /// that frame only: drawing changes no state, and play is quick without it.
 void DrawNextFrame(engine::Runtime& rt, const std::string& png) {
-  engine::RenderSystem renderer(kWidth, kHeight);
+  engine::RenderSystem renderer(kWidth, kHeight, drawing);
   engine::ui::UiRenderer ui(renderer);
   if (gChangeBeforeDraw) gChangeBeforeDraw(rt.ActiveScene());
   if (gWithoutText) HideText(rt.ActiveScene());
@@ -624,6 +627,32 @@ TEST(ReferenceImagesDraw, TheToleranceForgivesEdgesAPixelOffButNotAnObjectMoved)
     const Difference d = Summarise(reference, changed, Classify(reference, changed), nearText);
     EXPECT_EQ(d.matches(), c.matches)
         << d.differing << " differing, " << d.solid << " solid, " << d.awayFromText << " away from text";
+  }
+}
+
+// One look: the window with a GPU draws through SDL's renderer, the
+// offscreen target (and a window without one) through the engine's loops;
+// both show the same game, within the tolerance of the references.
+TEST_P(ReferenceImages, SdlsRendererDrawsWhatTheEngineLoopsDraw) {
+  const Moment& moment = GetParam();
+  const fs::path kept = KeptDir();
+  const std::string name = moment.name;
+  const Image loops = Draw(moment, kept / (name + "-loops.png"));
+  ASSERT_FALSE(HasFatalFailure());
+  drawing = engine::RenderSystem::Drawing::SdlRenderer;
+  const Image sdl = Draw(moment, kept / (name + "-sdl.png"));
+  drawing = engine::RenderSystem::Drawing::EngineLoops;
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<bool> nearText = NearTextIn(moment, loops, kept / (name + "-loops-without-text.png"));
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<Verdict> verdicts = Classify(loops, sdl);
+  const Difference d = Summarise(loops, sdl, verdicts, nearText);
+  if (!d.matches()) {
+    const fs::path diffPng = kept / (name + "-sdl-difference.png");
+    SaveDifference(loops, verdicts, FaintAwayFromText(loops, sdl, nearText), diffPng);
+    FAIL() << name << ": SDL's renderer and the engine's loops differ in " << d.differing << " pixels ("
+           << d.share * 100 << " %), " << d.solid << " solid, " << d.awayFromText << " away from text: " << kept / (name + "-loops.png") << ", "
+           << kept / (name + "-sdl.png") << ", " << diffPng;
   }
 }
 
