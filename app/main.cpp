@@ -250,7 +250,8 @@ int Run(const Args& args) {
     if (events) events->Close();
     std::printf("ran %ld frames; scene \"%s\"\n", frames, runtime.ActiveScene().name().c_str());
     if (engine::SaveHealth::AnyFailed()) {
-      std::fprintf(stderr, "antwall: progress could not be saved during the run (the reason is logged above)\n");
+      std::fprintf(stderr,
+                   "antwall: progress could not be saved during the run (the reason is logged above)\n");
       return 1;
     }
     return 0;

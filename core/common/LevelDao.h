@@ -1,6 +1,6 @@
 #pragma once
-#include <limits>
 #include <cstdint>
+#include <limits>
 
 #include "core/storage/Dao.h"
 #include "core/storage/IDocumentDB.h"

@@ -19,14 +19,14 @@ class Dao : public IDao<T> {
   Dao(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& doc, std::string key, T defVal)
       : _doc(doc), _key(std::move(key)), _defVal(defVal), _data(std::move(defVal)) {}
   /// As above, with the stored number held to [min, max] (see IDocumentDB::Get).
-  Dao(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& doc, std::string key, T defVal, T min, T max)
-    requires std::is_arithmetic_v<T>
+  Dao(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& doc, std::string key, T defVal, T min,
+      T max) requires std::is_arithmetic_v<T>
       : _doc(doc), _key(std::move(key)), _defVal(defVal), _data(std::move(defVal)) {
     _read = [min, max](auto& store, const std::string& k, const T& d) { return store.Get(k, d, min, max); };
   }
   /// As above, with the stored value held to those `valid` accepts.
-  Dao(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& doc, std::string key, T defVal, bool (*valid)(const T&),
-      std::string rangeText)
+  Dao(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& doc, std::string key, T defVal,
+      bool (*valid)(const T&), std::string rangeText)
       : _doc(doc), _key(std::move(key)), _defVal(defVal), _data(std::move(defVal)) {
     _read = [valid, rangeText = std::move(rangeText)](auto& store, const std::string& k, const T& d) {
       return store.Get(k, d, valid, rangeText);

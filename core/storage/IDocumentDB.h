@@ -36,8 +36,7 @@ class IDocumentDB {
   /// As Get(key, def), holding a stored number to [min, max]: a value read
   /// from storage outside it reads as def, with one log line naming the key.
   template <class T>
-    requires std::is_arithmetic_v<T>
-  T Get(const std::string& key, const T& def, const T& min, const T& max) {
+  requires std::is_arithmetic_v<T> T Get(const std::string& key, const T& def, const T& min, const T& max) {
     DocumentRange range{[min, max](const DocumentValue& v) {
                           const auto* held = std::get_if<T>(&v);
                           return held != nullptr && *held >= min && *held <= max;

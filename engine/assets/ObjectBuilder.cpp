@@ -131,7 +131,8 @@ GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& 
           if ((*it)[k]["type"].get<std::string>() == ct->name)
             throw AssetLoadException(file_, pointer + "/components/" + std::to_string(i),
                                      ct->name + " listed again on object \"" + ObjectPath(go) +
-                                         "\" (at /components/" + std::to_string(k) + "); an object holds one");
+                                         "\" (first at " + pointer + "/components/" + std::to_string(k) +
+                                         "); an object holds one");
       std::string missing;
       for (const RequiredComponent& need : ct->required)
         if (!need.present(go)) missing += (missing.empty() ? "" : ", ") + ComponentName(types_, need.type);

@@ -698,7 +698,8 @@ std::string WritePng(SDL_Surface* surface, const std::string& path) {
   if (IMG_SavePNG_RW(surface, sink, 1) != 0 || bytes.empty()) return IMG_GetError();
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return std::strerror(errno);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
   const int error = errno;
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed) return std::strerror(written ? errno : error);

@@ -19,8 +19,9 @@ Window::Window(Runtime& runtime, const std::string& title, int width, int height
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw SystemException("no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with "
-                          "--headless to play without a window");
+    throw SystemException(
+        "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with "
+        "--headless to play without a window");
   }
   SDL_Rect usable{0, 0, 0, 0};
   Vector2Int size{width, height};

@@ -146,7 +146,7 @@ void GameInstaller::BindWallet(engine::inject::Container& container) {
   auto& persistent = container.Resolve<Storage::IDocumentDB>();
   std::vector<Quenvar::Game::Wallet::Pair> pairs;
   pairs.emplace_back(WalletCurrency::Coin, std::make_unique<Quenvar::SDK::Dao<int>>(
-                                              persistent, "w.coins", 0, 0, std::numeric_limits<int>::max()));
+                                               persistent, "w.coins", 0, 0, std::numeric_limits<int>::max()));
   pairs.emplace_back(WalletCurrency::Ham, std::make_unique<Quenvar::SDK::Dao<int>>(memory, "w.ham", 0));
   container.BindOwned<Quenvar::SDK::IWallet>(std::make_unique<Quenvar::Game::Wallet>(std::move(pairs)));
 }

@@ -1,10 +1,9 @@
 #include "game/debug/EventLog.h"
 
 #include <cerrno>
-#include <cstring>
-
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "core/common/Level.h"
 #include "core/common/LevelSignal.h"
@@ -56,7 +55,9 @@ void EventLog::Close() {
   if (!error) error = errno;
   if (!written || out_.fail() || writeError_ != 0)
     throw engine::SystemException("cannot write the events file " + file_ + ": " +
-                                  std::strerror(writeError_ != 0 ? writeError_ : error != 0 ? error : EIO));
+                                  std::strerror(writeError_ != 0 ? writeError_
+                                                : error != 0     ? error
+                                                                 : EIO));
 }
 
 void EventLog::Write(std::string_view channel, const nlohmann::json& value) {

@@ -30,7 +30,8 @@ void LevelSignalController::Construct(::Quenvar::SDK::ISignal& signal, Settings&
   _signal = &signal;
   _analytics = &analytics;
   vibration.PresetLightButton();
-  _daoWorld = std::make_unique<::Quenvar::SDK::Dao<std::int32_t>>(documentDB, kWorldKey, 1, 1, kMaxWorldNumber);
+  _daoWorld =
+      std::make_unique<::Quenvar::SDK::Dao<std::int32_t>>(documentDB, kWorldKey, 1, 1, kMaxWorldNumber);
   _levelSignalDispatcher = &signal.GetDispatcher<LevelSignal>();
   _levelStateDispatcher = &signal.GetDispatcher<Level>();
   _worldDataDispatcher = &signal.GetDispatcher<WorldDataRef>();

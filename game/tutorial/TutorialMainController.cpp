@@ -27,7 +27,7 @@ void TutorialMainController::Construct(::Quenvar::SDK::ISignal& signal, IdleLeve
                                        ::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB,
                                        Settings&) {
   _dao = std::make_unique<::Quenvar::SDK::Dao<TutorialStep>>(documentDB, "tuto.step", TutorialStep::Draw,
-                                                              &IsTutorialStep, "the tutorial's steps");
+                                                             &IsTutorialStep, "the tutorial's steps");
   _currentStep = _dao->Value();
 
   std::vector<std::unique_ptr<ITutorialStepRunner>> runners;

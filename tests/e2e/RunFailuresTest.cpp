@@ -1,6 +1,7 @@
 // What the runner does when it cannot keep what it makes: saves that fail,
 // output files that cannot be written, a data folder already in use and a
 // window without a display. None of them may end as a success.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "BuildSettings.h"
 #include "core/storage/DocumentDB.h"
@@ -65,14 +64,17 @@ TEST(RunFailures, SavesThatFailMidRunAreSaidOnceKeepTheValuesAndFailTheRun) {
   {
     // From now on the store refuses every write, as a full disk would.
     Storage::SqlDatabase db(std::filesystem::path(data) / "antwall.db");
-    db.Execute("CREATE TRIGGER full_insert BEFORE INSERT ON Document BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    db.Execute("CREATE TRIGGER full_update BEFORE UPDATE ON Document BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    db.Execute(
+        "CREATE TRIGGER full_insert BEFORE INSERT ON Document BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    db.Execute(
+        "CREATE TRIGGER full_update BEFORE UPDATE ON Document BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   }
   const std::string events = dir.str() + "/events.jsonl";
   RunResult r = RunAntwall(WinRun(data, "--events " + events));
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("ran 3120 frames"), std::string::npos) << r.out;  // the game went on
-  EXPECT_EQ(Count(r.out, "progress cannot be saved: database \"" + data + "/antwall.db\": disk full"), 1u) << r.out;
+  EXPECT_EQ(Count(r.out, "progress cannot be saved: database \"" + data + "/antwall.db\": disk full"), 1u)
+      << r.out;
   EXPECT_NE(r.out.find("antwall: progress could not be saved during the run"), std::string::npos) << r.out;
   // The run kept its values in memory: the win paid and the next level started.
   std::ifstream in(events);
@@ -95,7 +97,8 @@ TEST(RunFailures, OutputFilesThatCannotBeWrittenFailTheRun) {
   } cases[] = {
       {"--events /dev/full", "antwall: cannot write the events file /dev/full: No space left on device"},
       {"--screenshot /dev/full", "antwall: cannot save the screenshot /dev/full: No space left on device"},
-      {"--screenshot /nonexistent-folder/shot.png", "antwall: cannot save the screenshot /nonexistent-folder/shot.png"},
+      {"--screenshot /nonexistent-folder/shot.png",
+       "antwall: cannot save the screenshot /nonexistent-folder/shot.png"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -1,15 +1,15 @@
 // Rows whose hash is valid but whose value no release writes (edited with the
 // hash recomputed, or left by a fault): the game starts and plays on each,
 // reading the key as its default and saying so once.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
 #include "core/storage/DocumentDB.h"
@@ -56,7 +56,8 @@ TEST(StoredValues, OutOfRangeValuesReadAsTheirDefaultsAndLevelOneIsWonOnEach) {
        "stored value \"-5\" of \"w.coins\" is outside 0 to 2147483647; it reads as 0"},
       {"a negative upgrade level", [](auto& s) { s.template Set<std::int32_t>("idleLevel.1", -7); },
        "stored value \"-7\" of \"idleLevel.1\" is outside 0 to "},
-      {"an upgrade level no price reaches", [](auto& s) { s.template Set<std::int32_t>("idleLevel.3", 2147483647); },
+      {"an upgrade level no price reaches",
+       [](auto& s) { s.template Set<std::int32_t>("idleLevel.3", 2147483647); },
        "stored value \"2147483647\" of \"idleLevel.3\" is outside 0 to "},
   };
   for (const Case& c : cases) {

@@ -275,7 +275,7 @@ TEST_F(DocumentDBTest, FailedFlushKeepsTheValuesSaysSoOnceAndRetriesNextFrame) {
   store_->Set<std::int32_t>("a", 2);
   store_->Set<std::int32_t>("b", 2);
   EXPECT_THROW(store_->Flush(), Storage::SqlDatabaseException);
-  store_->Tick();  // the frame's flush reports instead of throwing
+  store_->Tick();             // the frame's flush reports instead of throwing
   EXPECT_EQ(Data("a"), "1");  // the batch rolled back as a whole
   EXPECT_FALSE(Row("b").has_value());
   EXPECT_EQ(store_->Get<std::int32_t>("b", 0), 2);  // the cache keeps serving
@@ -285,7 +285,8 @@ TEST_F(DocumentDBTest, FailedFlushKeepsTheValuesSaysSoOnceAndRetriesNextFrame) {
   store_->Tick();
   ASSERT_EQ(logged.size(), 1u);  // said once, not every frame
   EXPECT_EQ(logged[0].first, engine::LogLevel::Error);
-  EXPECT_NE(logged[0].second.find("progress cannot be saved: database \"" + file_.string()), std::string::npos)
+  EXPECT_NE(logged[0].second.find("progress cannot be saved: database \"" + file_.string()),
+            std::string::npos)
       << logged[0].second;
   EXPECT_NE(logged[0].second.find("disk refused"), std::string::npos) << logged[0].second;
 
@@ -316,8 +317,9 @@ TEST_F(DocumentDBTest, StoredNumbersOutsideTheirRangeReadAsTheDefaultWithOneLine
   auto known = +[](const Step& s) { return s == Step::Draw || s == Step::Goal || s == Step::Completed; };
   EXPECT_EQ(store_->Get<Step>("step", Step::Draw, known, "the steps"), Step::Draw);
   engine::Log::SetSink(old);
-  EXPECT_EQ(logged, (std::vector<std::string>{"stored value \"0\" of \"w.id\" is outside 1 to 100; it reads as 1",
-                                              "stored value \"57\" of \"step\" is outside the steps; it reads as 0"}));
+  EXPECT_EQ(logged, (std::vector<std::string>{
+                        "stored value \"0\" of \"w.id\" is outside 1 to 100; it reads as 1",
+                        "stored value \"57\" of \"step\" is outside the steps; it reads as 0"}));
   EXPECT_EQ(Data("w.id"), "0");  // the row itself is left as it is until the key is written
 }
 
