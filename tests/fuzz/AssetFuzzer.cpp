@@ -576,9 +576,10 @@ int Replay(const Options& o) {
         fs::copy_file(e.path(), work / "assets" / fs::relative(e.path(), caseAssets),
                       fs::copy_options::overwrite_existing);
   // Files swapped for other kinds of things: {"path under assets": kind}.
-  if (fs::path kinds = fs::path(o.replay) / "kinds.json"; fs::exists(kinds))
-    for (const auto& [rel, kind] : json::parse(ReadFile(kinds)).items())
-      SwapKind(work / "assets" / rel, kind);
+  if (fs::path kinds = fs::path(o.replay) / "kinds.json"; fs::exists(kinds)) {
+    const json swaps = json::parse(ReadFile(kinds));
+    for (const auto& [rel, kind] : swaps.items()) SwapKind(work / "assets" / rel, kind.get<std::string>());
+  }
   fs::path input = fs::exists(fs::path(o.replay) / "input.json") ? fs::path(o.replay) / "input.json" : fs::path(o.input);
   Outcome r = Run(o, work / "assets", input, work);
   fs::remove_all(work, ec);
