@@ -109,9 +109,11 @@ TEST(IdleLevelConfigTest, TheHighestLevelIsTheFirstWhosePriceReachesBeyondAnyWal
     double initial, coefficient;
     std::int32_t highest;
   } cases[] = {
-      {10, 1.5, 48}, {10, 1.6, 41}, {15, 1.5, 47},  // the shipped tracks
-      {2147483648.0 / 2, 2, 1},                     // the second level's price is 2^31
-      {10, 1, 2147483647},                          // prices that never grow
+      {10, 1.5, 48},
+      {10, 1.6, 41},
+      {15, 1.5, 47},             // the shipped tracks
+      {2147483648.0 / 2, 2, 1},  // the second level's price is 2^31
+      {10, 1, 2147483647},       // prices that never grow
       {0, 3, 2147483647},
   };
   for (const Case& c : cases) {
