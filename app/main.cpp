@@ -1,5 +1,6 @@
 // antwall: the game in a window, or headless with a virtual clock for
 // tests, replays and benchmarks.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -21,7 +22,11 @@
 #include "engine/loop/Runtime.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/loc/Localization.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/SaveHealth.h"
+#include "engine/render/Canvas2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/queries/Physics.h"
 #include "engine/render/Window.h"
@@ -157,9 +162,24 @@ std::optional<Args> Parse(int argc, char** argv) {
   return a;
 }
 
+/// The window's notice while progress cannot be saved: a dark band at the
+/// top with one line of text, over everything else.
+void DrawSaveNotice(engine::Canvas2D& canvas) {
+  if (!engine::SaveHealth::Failing()) return;
+  const std::string text = engine::Localization::Current().GetTranslation("ui_save_failed");
+  const float size = std::max(12.f, static_cast<float>(canvas.height()) / 48.f);
+  const engine::Vector2 extent = canvas.MeasureText(text, size);
+  const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
+  const float band = extent.y + size * 0.6f;
+  canvas.FillRect(engine::Rect{{0, h - band}, {w, h}}, engine::Color{0.55f, 0.08f, 0.08f, 0.85f});
+  canvas.DrawText({(w - extent.x) / 2, h - band + size * 0.3f}, text, size, engine::Color::White());
+}
+
 int Run(const Args& args) {
   std::string dataDir = args.dataDir.empty() ? engine::Application::DefaultDataPath() : args.dataDir;
   std::filesystem::create_directories(dataDir);
+  // One game per folder: two would overwrite each other's progress.
+  engine::DataFolderLock folderLock(dataDir);
   engine::Application::setPersistentDataPath(dataDir);
 
   engine::Runtime::Options options;
@@ -208,9 +228,11 @@ int Run(const Args& args) {
     if (!args.screenshot.empty()) renderer = std::make_unique<engine::RenderSystem>(540, 960);
   }
   std::unique_ptr<engine::ui::UiRenderer> ui;
+  engine::rx::Disposable saveNotice;
   if (renderer) {
     runtime.AddSystem(*renderer);
     ui = std::make_unique<engine::ui::UiRenderer>(*renderer);
+    if (window) saveNotice = renderer->AddOverlay(DrawSaveNotice);
   }
 
   // Every file the scenes can reach, before the first frame: a bad one stops here.
@@ -230,8 +252,15 @@ int Run(const Args& args) {
       renderer->Render();
     }
     runtime.NotifyApplicationPause();
+    // Files that cannot be written fail the run (exit 1 through main).
     if (renderer) renderer->SaveScreenshot(args.screenshot);
+    if (events) events->Close();
     std::printf("ran %ld frames; scene \"%s\"\n", frames, runtime.ActiveScene().name().c_str());
+    if (engine::SaveHealth::AnyFailed()) {
+      std::fprintf(stderr,
+                   "antwall: progress could not be saved during the run (the reason is logged above)\n");
+      return 1;
+    }
     return 0;
   }
   using clock = std::chrono::steady_clock;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 
 #include "core/storage/Dao.h"
 #include "core/storage/IDocumentDB.h"
@@ -21,7 +22,7 @@ class ILevelDao {
 class LevelDao final : public ILevelDao {
  public:
   explicit LevelDao(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB)
-      : _dao(documentDB, "level", 1), _subject(_dao.Value()) {}
+      : _dao(documentDB, "level", 1, 1, std::numeric_limits<std::int32_t>::max()), _subject(_dao.Value()) {}
 
   std::int32_t LevelNumber() override { return _dao.Value(); }
   /// Stores the number, then publishes it (also when unchanged).

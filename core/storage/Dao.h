@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/storage/IDao.h"
@@ -16,6 +18,20 @@ class Dao : public IDao<T> {
   /// `doc` must outlive the DAO; key is the full document key.
   Dao(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& doc, std::string key, T defVal)
       : _doc(doc), _key(std::move(key)), _defVal(defVal), _data(std::move(defVal)) {}
+  /// As above, with the stored number held to [min, max] (see IDocumentDB::Get).
+  Dao(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& doc, std::string key, T defVal, T min,
+      T max) requires std::is_arithmetic_v<T>
+      : _doc(doc), _key(std::move(key)), _defVal(defVal), _data(std::move(defVal)) {
+    _read = [min, max](auto& store, const std::string& k, const T& d) { return store.Get(k, d, min, max); };
+  }
+  /// As above, with the stored value held to those `valid` accepts.
+  Dao(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& doc, std::string key, T defVal,
+      bool (*valid)(const T&), std::string rangeText)
+      : _doc(doc), _key(std::move(key)), _defVal(defVal), _data(std::move(defVal)) {
+    _read = [valid, rangeText = std::move(rangeText)](auto& store, const std::string& k, const T& d) {
+      return store.Get(k, d, valid, rangeText);
+    };
+  }
 
   T Value() override { return GetValue(); }
   void Value(const T& value) override { SetValue(value); }
@@ -23,7 +39,7 @@ class Dao : public IDao<T> {
  private:
   T GetValue() {
     if (!_useCache) {
-      _data = _doc.Get<T>(_key, _defVal);
+      _data = _read ? _read(_doc, _key, _defVal) : _doc.Get<T>(_key, _defVal);
       _useCache = true;
     }
     return _data;
@@ -40,6 +56,8 @@ class Dao : public IDao<T> {
   T _defVal;
   bool _useCache = false;
   T _data;
+  /// The ranged read, when the DAO has a range.
+  std::function<T(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB&, const std::string&, const T&)> _read;
 };
 
 }  // namespace Quenvar::SDK

@@ -5,6 +5,9 @@
 
 #include "core/storage/DocumentHash.h"
 #include "core/storage/SQLRawString.h"
+#include "core/storage/SqlDatabase.h"
+#include "engine/log/Log.h"
+#include "engine/platform/SaveHealth.h"
 
 namespace Quenvar::SDK::Quenvar::SDK::Storage {
 
@@ -36,10 +39,23 @@ DocumentDB::DocumentDB(SqlDatabase& dbManager, std::int64_t hash)
 
 DocumentDB::~DocumentDB() = default;
 
-const DocumentValue& DocumentDB::GetValue(const std::string& key, const DocumentValue& def) {
+const DocumentValue& DocumentDB::GetValue(const std::string& key, const DocumentValue& def,
+                                          const DocumentRange* range) {
   if (const auto it = _cache.find(key); it != _cache.end()) return it->second.value;
+  DocumentValue value = Fetch(key, def);
+  if (range != nullptr && range->contains && !range->contains(value)) {
+    // A row with a valid hash may still hold a value no release writes
+    // (edited with the hash recomputed, or left by a fault): the code never
+    // sees it. Said once: the default is cached in its place.
+    std::string stored, fallback;
+    Persiste(value, stored);
+    Persiste(def, fallback);
+    engine::Log::Warning("stored value \"" + stored + "\" of \"" + key + "\" is outside " + range->text +
+                         "; it reads as " + fallback);
+    value = def;
+  }
   // The default is cached too, so later reads with another default return this one.
-  return _cache.try_emplace(key, Entry{Fetch(key, def)}).first->second.value;
+  return _cache.try_emplace(key, Entry{std::move(value)}).first->second.value;
 }
 
 void DocumentDB::SetValue(const std::string& key, DocumentValue data) {
@@ -58,7 +74,19 @@ void DocumentDB::RemoveAll() { _rawString->RemoveAll(); }
 
 void DocumentDB::ReadOnlyMode(bool readOnly) { _readOnlyMode = readOnly; }
 
-void DocumentDB::Tick() { Flush(); }
+void DocumentDB::Tick() { TryFlush(); }
+
+bool DocumentDB::TryFlush() {
+  if (_persistanceCache.empty()) return true;
+  try {
+    Flush();
+  } catch (const SqlDatabaseException& e) {
+    engine::SaveHealth::Failed(e.what());
+    return false;
+  }
+  engine::SaveHealth::Saved();
+  return true;
+}
 
 void DocumentDB::Flush() {
   if (_persistanceCache.empty()) return;

@@ -36,14 +36,21 @@ class DocumentDB final : public IDocumentDB, public engine::ITickable {
   void RemoveAll() override;
   void ReadOnlyMode(bool readOnly) override;
 
-  /// The per-frame flush (see Flush).
+  /// The per-frame flush (see TryFlush).
   void Tick() override;
 
   /// Writes the latest value of every key set since the last flush, one row
   /// per key, in one transaction. When the write fails the error is rethrown
-  /// and every pending key stays queued for the next flush. Call it on quit
-  /// and focus loss too, so the last frame's values are kept.
+  /// and every pending key stays queued for the next flush.
   void Flush();
+
+  /// Flush that never throws: a failure is reported to engine::SaveHealth
+  /// (logged once with its reason, the run marked as failed) and the values
+  /// stay queued and cached, to be written at the next flush; a later
+  /// success says that saving works again. Returns whether everything
+  /// pending was written. Call it on quit and focus loss too, so the last
+  /// frame's values are kept.
+  bool TryFlush();
 
  private:
   struct Entry {
@@ -52,7 +59,8 @@ class DocumentDB final : public IDocumentDB, public engine::ITickable {
   };
   using Cache = std::unordered_map<std::string, Entry>;
 
-  const DocumentValue& GetValue(const std::string& key, const DocumentValue& def) override;
+  const DocumentValue& GetValue(const std::string& key, const DocumentValue& def,
+                                const DocumentRange* range) override;
   void SetValue(const std::string& key, DocumentValue data) override;
 
   DocumentValue Fetch(const std::string& key, const DocumentValue& def);

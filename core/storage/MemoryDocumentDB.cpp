@@ -8,7 +8,9 @@ void MemoryDocumentDB::RemoveAll() { _dico.clear(); }
 
 void MemoryDocumentDB::ReadOnlyMode(bool readOnly) { _isReadyOnly = readOnly; }
 
-const DocumentValue& MemoryDocumentDB::GetValue(const std::string& key, const DocumentValue& def) {
+// Values here come from the code of this run, never from storage: no range to hold.
+const DocumentValue& MemoryDocumentDB::GetValue(const std::string& key, const DocumentValue& def,
+                                                const DocumentRange*) {
   const auto it = _dico.find(key);
   return it == _dico.end() ? def : it->second;
 }

@@ -16,7 +16,8 @@ class MemoryDocumentDB final : public IDocumentDB {
   void ReadOnlyMode(bool readOnly) override;
 
  private:
-  const DocumentValue& GetValue(const std::string& key, const DocumentValue& def) override;
+  const DocumentValue& GetValue(const std::string& key, const DocumentValue& def,
+                                const DocumentRange* range) override;
   void SetValue(const std::string& key, DocumentValue data) override;
 
   std::unordered_map<std::string, DocumentValue> _dico;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/JsonLimits.h"
 #include "engine/assets/JsonLoadVisitor.h"
 #include "engine/assets/Template.h"
@@ -13,13 +14,21 @@ namespace engine {
 std::string AssetDatabase::FullPath(const std::string& path) const {
   if (path.empty() || path.find("..") != std::string::npos || path.front() == '/')
     throw AssetLoadException(path, "", "asset paths are relative to the assets folder");
+  // The system's calls would end the path at the NUL, opening another file.
+  if (path.find('\0') != std::string::npos)
+    throw AssetLoadException(path, "", "an asset path holds no NUL character");
   return root_ + "/" + path;
 }
 
 nlohmann::json AssetDatabase::ReadJson(const std::string& path) const {
-  std::ifstream in(FullPath(path));
-  if (!in) throw AssetLoadException(path, "", "file not found under " + root_);
-  return ParseDataFile(in, path);
+  std::string text;
+  try {
+    text = ReadAssetFile(FullPath(path), path, kMaxDataFileBytes);
+  } catch (const AssetLoadException& e) {
+    if (e.reason() == "file not found") throw AssetLoadException(path, "", "file not found under " + root_);
+    throw;
+  }
+  return ParseDataText(text, path);
 }
 
 std::shared_ptr<Asset> AssetDatabase::Load(const std::string& path) {

@@ -14,6 +14,12 @@ nlohmann::json ParseDataFile(std::istream& in, const std::string& file) {
     if (text.size() > kMaxDataFileBytes)
       throw AssetLoadException(file, "", "file larger than " + std::to_string(kMaxDataFileBytes) + " bytes");
   }
+  return ParseDataText(text, file);
+}
+
+nlohmann::json ParseDataText(const std::string& text, const std::string& file) {
+  if (text.size() > kMaxDataFileBytes)
+    throw AssetLoadException(file, "", "file larger than " + std::to_string(kMaxDataFileBytes) + " bytes");
   try {
     return nlohmann::json::parse(text, [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
       if (depth > kMaxDataFileDepth)

@@ -17,5 +17,7 @@ inline constexpr int kMaxDataFileDepth = 64;
 /// Throws AssetLoadException for an oversized, too deeply nested or
 /// malformed file.
 nlohmann::json ParseDataFile(std::istream& in, const std::string& file);
+/// The same over the file's whole text, already read.
+nlohmann::json ParseDataText(const std::string& text, const std::string& file);
 
 }  // namespace engine

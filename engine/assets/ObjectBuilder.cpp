@@ -126,6 +126,13 @@ GameObject& ObjectBuilder::Build(const nlohmann::json& node, const std::string& 
     // Every component present first, so the order in the file does not matter.
     for (std::size_t i = 0; i < it->size(); ++i) {
       const ComponentType* ct = types_.FindComponent((*it)[i]["type"].get<std::string>());
+      if (types_.IsSingle(*ct))
+        for (std::size_t k = 0; k < i; ++k)
+          if ((*it)[k]["type"].get<std::string>() == ct->name)
+            throw AssetLoadException(file_, pointer + "/components/" + std::to_string(i),
+                                     ct->name + " listed again on object \"" + ObjectPath(go) +
+                                         "\" (first at " + pointer + "/components/" + std::to_string(k) +
+                                         "); an object holds one");
       std::string missing;
       for (const RequiredComponent& need : ct->required)
         if (!need.present(go)) missing += (missing.empty() ? "" : ", ") + ComponentName(types_, need.type);

@@ -4,6 +4,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Exceptions.h"
@@ -37,6 +38,10 @@ struct ComponentType {
   std::unordered_map<std::string, std::function<void(Component&)>> methods;
   /// The components it needs on its own object (its `RequiredComponents`).
   std::vector<RequiredComponent> required;
+  /// Whether an object holds at most one: a class that needs others on its
+  /// object plays one role there, and the code finding one it needs takes
+  /// the first, so a second would be dead weight or a fault.
+  bool single = false;
 
   /// Registers a no-argument method that editor events can call.
   template <class T>
@@ -61,8 +66,11 @@ class TypeRegistry {
       go.Attach(std::move(c), typeid(T), &GameObject::InjectorFor<T>, false);
       return ref;
     };
-    if constexpr (detail::DeclaresRequirements<T>)
+    if constexpr (detail::DeclaresRequirements<T>) {
       t.required = detail::RequirementsOf(static_cast<typename T::RequiredComponents*>(nullptr));
+      t.single = true;
+      for (const RequiredComponent& r : t.required) requiredTypes_.insert(r.type);
+    }
     byType_[typeid(T)] = &t;
     return t;
   }
@@ -80,6 +88,9 @@ class TypeRegistry {
     auto it = byType_.find(type);
     return it == byType_.end() ? nullptr : it->second;
   }
+  /// Whether an object may hold at most one component of this class: it
+  /// needs others (ComponentType::single) or another class needs it.
+  bool IsSingle(const ComponentType& t) const { return t.single || requiredTypes_.count(t.type) > 0; }
   /// A new empty asset of the named type, or null when unknown.
   std::shared_ptr<Asset> CreateAsset(const std::string& name) const {
     auto it = assets_.find(name);
@@ -89,6 +100,7 @@ class TypeRegistry {
  private:
   std::unordered_map<std::string, ComponentType> components_;
   std::unordered_map<std::type_index, ComponentType*> byType_;
+  std::unordered_set<std::type_index> requiredTypes_;
   std::unordered_map<std::string, std::function<std::shared_ptr<Asset>()>> assets_;
 };
 

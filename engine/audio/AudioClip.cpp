@@ -1,13 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
-#include <filesystem>
-
 #include <SDL.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/Exceptions.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/AssetLoadException.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/audio/AudioMixer.h"
@@ -32,20 +32,63 @@ float AudioClip::length() const {
   return static_cast<float>(frames()) / static_cast<float>(AudioMixer::kSampleRate);
 }
 
+namespace {
+
+std::uint32_t Le32(const std::string& b, std::size_t at) {
+  return std::uint32_t(static_cast<unsigned char>(b[at])) |
+         std::uint32_t(static_cast<unsigned char>(b[at + 1])) << 8 |
+         std::uint32_t(static_cast<unsigned char>(b[at + 2])) << 16 |
+         std::uint32_t(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+}  // namespace
+
+void AudioClip::CheckWav(const std::string& bytes, const std::string& shownPath) {
+  auto refuse = [&](const std::string& reason) { throw AssetLoadException(shownPath, "", reason); };
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+    refuse("not a WAV file (no RIFF WAVE header)");
+  // Every chunk must lie within the file: the decoder would ask for the
+  // memory a chunk claims before finding the file shorter.
+  bool format = false;
+  std::size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    const std::string id = bytes.substr(at, 4);
+    const std::uint64_t size = Le32(bytes, at + 4);
+    const std::uint64_t room = bytes.size() - at - 8;
+    if (size > room)
+      refuse("the \"" + PrintablePath(id) + "\" chunk claims " + std::to_string(size) +
+             " bytes, but the file holds " + std::to_string(room) + " after it");
+    if (id == "fmt ") {
+      if (size < 16) refuse("the format chunk is too short");
+      format = true;
+    } else if (id == "data") {
+      if (!format) refuse("the data chunk comes before the format chunk");
+      if (size < 4) refuse("the sound holds no samples (" + std::to_string(size) + " bytes of data)");
+      return;
+    }
+    at += 8 + static_cast<std::size_t>(size) + (size & 1);
+  }
+  refuse("the sound has no data chunk");
+}
+
 void AudioClip::Decode(const std::string& fullPath, const std::string& shownPath) {
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   // The shipped clip is 6 KB; a clip of minutes would take the memory of hundreds.
-  constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
   constexpr std::size_t kMaxConvertedBytes = 64u << 20;
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(fullPath, ec);
-  if (!ec && size > kMaxFileBytes)
-    throw AssetLoadException(shownPath, "", "sound file larger than " + std::to_string(kMaxFileBytes) + " bytes");
+  const std::string file = ReadAssetFile(fullPath, shownPath, kMaxWavFileBytes);
+  CheckWav(file, shownPath);
   // Decoding and conversion need no audio device, so headless runs load clips too.
-  if (!SDL_LoadWAV(fullPath.c_str(), &spec, &buffer, &length))
+  SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
     throw AssetLoadException(shownPath, "", std::string("cannot read the sound: ") + SDL_GetError());
+  const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+  if (buffer == nullptr || frameBytes == 0 || length < frameBytes) {
+    SDL_FreeWAV(buffer);
+    throw AssetLoadException(shownPath, "",
+                             "the sound holds no samples (" + std::to_string(length) + " bytes)");
+  }
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2,
                         AudioMixer::kSampleRate) < 0) {
@@ -68,7 +111,7 @@ void AudioClip::Decode(const std::string& fullPath, const std::string& shownPath
   std::size_t count = bytes / sizeof(float);
   count -= count % 2;
   samples_.resize(count);
-  std::memcpy(samples_.data(), work.data(), count * sizeof(float));
+  if (count > 0) std::memcpy(samples_.data(), work.data(), count * sizeof(float));
 }
 
 void AudioClip::Visit(FieldVisitor& v) {

@@ -31,6 +31,12 @@ class AudioClip final : public Asset {
 
   void Visit(FieldVisitor& v) override;
 
+  /// Refuses WAV bytes before the decoder sees them: no RIFF WAVE header, a
+  /// chunk that claims more bytes than the file holds after it, no format
+  /// chunk before the data, or data too short for a sample. Throws
+  /// AssetLoadException for `shownPath`.
+  static void CheckWav(const std::string& bytes, const std::string& shownPath);
+
  private:
   void Decode(const std::string& fullPath, const std::string& shownPath);
 

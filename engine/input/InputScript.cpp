@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/AssetLoadException.h"
+#include "engine/assets/JsonLimits.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -140,11 +142,16 @@ std::vector<InputScript::Event> InputScript::Parse(const nlohmann::json& data, c
 }
 
 std::vector<InputScript::Event> InputScript::ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw AssetLoadException(path, "", "cannot open the input file");
+  // Held like a data file: a regular file of at most 1 MiB, never waited on.
+  std::string text;
+  try {
+    text = ReadAssetFile(path, path, kMaxDataFileBytes);
+  } catch (const AssetLoadException& e) {
+    throw AssetLoadException(path, "", "cannot open the input file: " + e.reason());
+  }
   nlohmann::json data;
   try {
-    data = nlohmann::json::parse(in);
+    data = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
     // Syntax errors and numbers out of range alike.
     throw AssetLoadException(path, "", std::string("not valid JSON: ") + e.what());

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/AssetLoadException.h"
 #include "engine/assets/JsonLimits.h"
 
@@ -34,9 +34,7 @@ Project Project::Default() {
 }
 
 Project Project::Load(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw AssetLoadException(file, "", "file not found");
-  nlohmann::json j = ParseDataFile(in, file);
+  nlohmann::json j = ParseDataText(ReadAssetFile(file, file, kMaxDataFileBytes), file);
   Project p;
   p.collisionMask.fill(0xffffffffu);
   auto need = [&](const char* key, auto check, const char* what) -> const nlohmann::json& {

@@ -2,11 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Exceptions.h"
+#include "engine/assets/AssetFile.h"
+#include "engine/assets/JsonLimits.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 
@@ -32,13 +33,15 @@ Store& Loaded() {
   if (cached && cached->folder == folder) return *cached;
   cached.emplace();
   cached->folder = folder;
-  std::ifstream in(FileIn(folder));
-  if (!in) return *cached;
+  std::error_code ec;
+  if (!std::filesystem::exists(FileIn(folder), ec)) return *cached;
   try {
-    nlohmann::json j = nlohmann::json::parse(in);
+    // A regular file of at most 1 MiB, never waited on (a named pipe there would hang the start).
+    const std::string file = FileIn(folder).string();
+    nlohmann::json j = nlohmann::json::parse(ReadAssetFile(file, file, kMaxDataFileBytes));
     if (j.is_object()) cached->values = std::move(j);
     else Log::Warning("preferences " + FileIn(folder).string() + ": not an object; starting empty");
-  } catch (const nlohmann::json::exception& e) {
+  } catch (const std::exception& e) {
     Log::Warning("preferences " + FileIn(folder).string() + " cannot be read (" + e.what() + "); starting empty");
   }
   return *cached;

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -1197,6 +1199,42 @@ PixelImage RenderSystem::RenderCamera(const Camera& camera, int width, int heigh
   return image;
 }
 
+namespace {
+
+/// Encodes `surface` as PNG in memory, then writes the file and checks every
+/// step (a full disk shows only at the write or the close, which SDL's file
+/// output does not report). Returns the error, empty when written.
+std::string WritePng(SDL_Surface* surface, const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) return SDL_GetError();
+  sink->hidden.unknown.data1 = &bytes;
+  sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* from = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), from, from + size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* rw) -> int {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  if (IMG_SavePNG_RW(surface, sink, 1) != 0 || bytes.empty()) return IMG_GetError();
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return std::strerror(errno);
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  const int error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) return std::strerror(written ? errno : error);
+  return {};
+}
+
+}  // namespace
+
 void PixelImage::SavePng(const std::string& path) const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) throw SystemException("cannot save " + path + ": " + SDL_GetError());
@@ -1211,8 +1249,7 @@ void PixelImage::SavePng(const std::string& path) const {
       p[3] = c.a;
     }
   }
-  std::string error;
-  if (IMG_SavePNG(s, path.c_str()) != 0) error = IMG_GetError();
+  std::string error = WritePng(s, path);
   SDL_FreeSurface(s);
   if (!error.empty()) throw SystemException("cannot save " + path + ": " + error);
 }
@@ -1243,8 +1280,8 @@ void RenderSystem::SaveScreenshot(const std::string& path) const {
   std::string error;
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
     error = SDL_GetError();
-  else if (IMG_SavePNG(shot, path.c_str()) != 0)
-    error = IMG_GetError();
+  else
+    error = WritePng(shot, path);
   SDL_FreeSurface(shot);
   if (!error.empty()) throw SystemException("cannot save the screenshot " + path + ": " + error);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include "engine/Exceptions.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/AssetLoadException.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/loop/Runtime.h"
@@ -87,11 +89,8 @@ bool IsSvg(const std::string& path) {
 // The size an SVG draws at by itself (its width and height, else its
 // viewBox), read before the decoder allocates that many pixels; 0 when it
 // names none.
-std::pair<double, double> SvgOwnSize(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string head(65536, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
+std::pair<double, double> SvgOwnSize(const std::string& svgText) {
+  const std::string head = svgText.substr(0, 65536);
   const std::size_t open = head.find("<svg");
   if (open == std::string::npos) return {0, 0};
   const std::string tag = head.substr(open, head.find('>', open) - open);
@@ -125,7 +124,105 @@ std::pair<double, double> SvgOwnSize(const std::string& path) {
   return {w, h};
 }
 
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ':' || c == '.';
+}
+
+// Every number of one attribute value, for CheckSvgText; colours (#hex) and
+// references (url(#name)) are names, not numbers.
+void CheckSvgNumbers(const std::string& value, const std::string& attribute, const std::string& shownPath) {
+  std::size_t i = 0;
+  const std::size_t n = value.size();
+  while (i < n) {
+    const char c = value[i];
+    if (c == '#') {
+      while (i < n && (std::isalnum(static_cast<unsigned char>(value[i])) || value[i] == '#' ||
+                       value[i] == '_' || value[i] == '-'))
+        ++i;
+      continue;
+    }
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    if (!digit && !(c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(value[i + 1])))) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < n && std::isdigit(static_cast<unsigned char>(value[end]))) ++end;
+    if (end < n && value[end] == '.') {
+      ++end;
+      while (end < n && std::isdigit(static_cast<unsigned char>(value[end]))) ++end;
+    }
+    if (end < n && (value[end] == 'e' || value[end] == 'E')) {
+      std::size_t e = end + 1;
+      if (e < n && (value[e] == '+' || value[e] == '-')) ++e;
+      if (e < n && std::isdigit(static_cast<unsigned char>(value[e]))) {
+        end = e;
+        while (end < n && std::isdigit(static_cast<unsigned char>(value[end]))) ++end;
+      }
+    }
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(value.data() + i, value.data() + end, v);
+    (void)ptr;
+    if (ec != std::errc() || !std::isfinite(v) || std::fabs(v) > Sprite::kMaxSvgNumber)
+      throw AssetLoadException(shownPath, "",
+                               "the number " + value.substr(i, std::min<std::size_t>(end - i, 40)) +
+                                   " in \"" + attribute + "\" is beyond " +
+                                   std::to_string(static_cast<long>(Sprite::kMaxSvgNumber)) +
+                                   " (the drawing's numbers are held to that)");
+    i = end;
+  }
+}
+
 }  // namespace
+
+void Sprite::CheckSvgText(const std::string& text, const std::string& shownPath) {
+  std::size_t elements = 0;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while ((i = text.find('<', i)) != std::string::npos) {
+    if (text.compare(i, 4, "<!--") == 0) {
+      const std::size_t end = text.find("-->", i + 4);
+      i = end == std::string::npos ? n : end + 3;
+      continue;
+    }
+    if (i + 1 >= n || !std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
+      ++i;
+      continue;
+    }
+    if (++elements > kMaxSvgElements)
+      throw AssetLoadException(shownPath, "", "more than " + std::to_string(kMaxSvgElements) + " elements");
+    std::size_t j = i + 1;
+    while (j < n && IsNameChar(text[j])) ++j;
+    // Attributes up to the end of the tag.
+    while (j < n && text[j] != '>') {
+      if (!IsNameChar(text[j])) {
+        ++j;
+        continue;
+      }
+      const std::size_t nameStart = j;
+      while (j < n && IsNameChar(text[j])) ++j;
+      const std::string name = text.substr(nameStart, j - nameStart);
+      while (j < n && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+      if (j >= n || text[j] != '=') continue;
+      ++j;
+      while (j < n && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+      if (j >= n || (text[j] != '"' && text[j] != '\'')) continue;
+      const char quote = text[j++];
+      const std::size_t valueEnd = text.find(quote, j);
+      const std::string value =
+          text.substr(j, valueEnd == std::string::npos ? std::string::npos : valueEnd - j);
+      j = valueEnd == std::string::npos ? n : valueEnd + 1;
+      // Names, not numbers.
+      if (name == "id" || name == "class" || name == "href" || name.ends_with(":href") || name == "xmlns" ||
+          name.starts_with("xmlns:") || name == "version")
+        continue;
+      CheckSvgNumbers(value, name, shownPath);
+    }
+    i = j;
+  }
+}
+
+namespace {}  // namespace
 
 void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, int width, int height) {
   const bool svg = IsSvg(fullPath);
@@ -135,13 +232,17 @@ void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, i
   constexpr int kMaxSvgSide = 4096;
   if (width > kMaxSvgSide || height > kMaxSvgSide)
     throw AssetLoadException(shownPath, "/size", "at most " + std::to_string(kMaxSvgSide) + " pixels a side");
+  // Read once, checked, then decoded from memory: only a regular file of
+  // at most its kind's size ever reaches the decoders.
+  const std::string bytes = ReadAssetFile(fullPath, shownPath, svg ? kMaxSvgFileBytes : kMaxPngFileBytes);
+  if (svg) CheckSvgText(bytes, shownPath);
   // A small PNG can name a huge image: read its size before decoding it.
   constexpr std::uint32_t kMaxSide = 4096;
   {
-    std::ifstream in(fullPath, std::ios::binary);
     unsigned char head[24] = {};
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (in.read(reinterpret_cast<char*>(head), sizeof head) && std::equal(kPng, kPng + 8, head)) {
+    if (bytes.size() >= sizeof head) std::memcpy(head, bytes.data(), sizeof head);
+    if (bytes.size() >= sizeof head && std::equal(kPng, kPng + 8, head)) {
       auto be = [&](int at) {
         return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
                std::uint32_t(head[at + 2]) << 8 | std::uint32_t(head[at + 3]);
@@ -153,7 +254,7 @@ void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, i
     }
   }
   if (svg && width == 0 && height == 0) {
-    const auto [w, h] = SvgOwnSize(fullPath);
+    const auto [w, h] = SvgOwnSize(bytes);
     if (w > kMaxSvgSide || h > kMaxSvgSide)
       throw AssetLoadException(
           shownPath, "",
@@ -162,13 +263,15 @@ void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, i
               std::to_string(kMaxSvgSide) + " a side (give the sprite a size)");
   }
   SDL_Surface* loaded = nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + SDL_GetError());
   if (svg) {
-    SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb");
-    if (!rw) throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + SDL_GetError());
     loaded = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
   } else {
-    loaded = IMG_Load(fullPath.c_str());
+    // A sprite is a PNG or an SVG: nothing else is handed to a decoder.
+    loaded = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
   }
   if (!loaded)
     throw AssetLoadException(shownPath, "", std::string("cannot read the image: ") + IMG_GetError());

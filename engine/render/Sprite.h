@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +52,15 @@ class Sprite final : public Asset {
   void Visit(FieldVisitor& v) override;
 
   Sprite();
+
+  /// The largest number an SVG may hold, either sign (the shipped art stays
+  /// below 2,000), and the most elements it may have.
+  static constexpr double kMaxSvgNumber = 1'000'000;
+  static constexpr std::size_t kMaxSvgElements = 10'000;
+  /// Refuses SVG text the decoder must not see: a number (of any attribute
+  /// but names and references) beyond kMaxSvgNumber, or more than
+  /// kMaxSvgElements elements. Throws AssetLoadException for `shownPath`.
+  static void CheckSvgText(const std::string& text, const std::string& shownPath);
 
  private:
   void Decode(const std::string& fullPath, const std::string& shownPath, int width, int height);

@@ -13,6 +13,16 @@ Window::Window(Runtime& runtime, const std::string& title, int width, int height
     : impl_(std::make_unique<Impl>()), runtime_(runtime), width_(width), height_(height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw SystemException(std::string("cannot start the video system: ") + SDL_GetError());
+  // Without a display SDL falls back to drawing nowhere, and the game would
+  // run unseen until killed; those drivers only count when asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw SystemException(
+        "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with "
+        "--headless to play without a window");
+  }
   SDL_Rect usable{0, 0, 0, 0};
   Vector2Int size{width, height};
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitWindowSize(size, {usable.w, usable.h});

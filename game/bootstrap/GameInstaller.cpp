@@ -1,5 +1,7 @@
 #include "game/bootstrap/GameInstaller.h"
 
+#include <limits>
+
 #include "game/levels/Levels.h"
 #include "game/life/Life.h"
 #include "game/spawning/SpawnLines.h"
@@ -120,7 +122,7 @@ void GameInstaller::BindDocumentDB(engine::inject::Container& container) {
   _documentDb = &db;
   container.AddTickable(db);
   // A value set after the last per-frame flush would be lost on quit or a kill in the background.
-  _flushOnPause = engine::Runtime::Current().OnApplicationPause([&db] { db.Flush(); });
+  _flushOnPause = engine::Runtime::Current().OnApplicationPause([&db] { db.TryFlush(); });
 }
 
 void GameInstaller::BindFactories(engine::inject::Container& container) {
@@ -143,7 +145,8 @@ void GameInstaller::BindWallet(engine::inject::Container& container) {
   auto& memory = container.Own(std::make_unique<Storage::MemoryDocumentDB>());
   auto& persistent = container.Resolve<Storage::IDocumentDB>();
   std::vector<Quenvar::Game::Wallet::Pair> pairs;
-  pairs.emplace_back(WalletCurrency::Coin, std::make_unique<Quenvar::SDK::Dao<int>>(persistent, "w.coins", 0));
+  pairs.emplace_back(WalletCurrency::Coin, std::make_unique<Quenvar::SDK::Dao<int>>(
+                                               persistent, "w.coins", 0, 0, std::numeric_limits<int>::max()));
   pairs.emplace_back(WalletCurrency::Ham, std::make_unique<Quenvar::SDK::Dao<int>>(memory, "w.ham", 0));
   container.BindOwned<Quenvar::SDK::IWallet>(std::make_unique<Quenvar::Game::Wallet>(std::move(pairs)));
 }
@@ -171,12 +174,7 @@ void GameInstaller::OnDestroy() {
   _flushOnPause.Dispose();
   // The inputs go with the scene's container: they leave the clear list now.
   ClearList().clear();
-  if (!_documentDb) return;
-  try {
-    _documentDb->Flush();
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("the store could not write its last values: ") + e.what());
-  }
+  if (_documentDb) _documentDb->TryFlush();
 }
 
 }  // namespace Quenvar::Game

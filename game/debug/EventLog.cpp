@@ -1,7 +1,9 @@
 #include "game/debug/EventLog.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "core/common/Level.h"
 #include "core/common/LevelSignal.h"
@@ -39,7 +41,23 @@ EventLog::EventLog(const std::string& file) : out_(file, std::ios::trunc), file_
 
 EventLog::~EventLog() {
   subscriptions_.Dispose();
+  if (out_.is_open()) out_.flush();
+}
+
+void EventLog::Close() {
+  subscriptions_.Dispose();
+  if (!out_.is_open()) return;
+  errno = 0;
   out_.flush();
+  int error = errno;
+  const bool written = !out_.fail();
+  out_.close();
+  if (!error) error = errno;
+  if (!written || out_.fail() || writeError_ != 0)
+    throw engine::SystemException("cannot write the events file " + file_ + ": " +
+                                  std::strerror(writeError_ != 0 ? writeError_
+                                                : error != 0     ? error
+                                                                 : EIO));
 }
 
 void EventLog::Write(std::string_view channel, const nlohmann::json& value) {
@@ -48,6 +66,8 @@ void EventLog::Write(std::string_view channel, const nlohmann::json& value) {
                          {"channel", channel},
                          {"value", value}};
   out_ << line.dump() << '\n';
+  // The first failure's reason: later writes of a failed stream do nothing.
+  if (out_.fail() && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
 }
 
 namespace {

@@ -25,6 +25,10 @@ class EventLog {
   ~EventLog();
 
   void Write(std::string_view channel, const nlohmann::json& value);
+  /// Writes out what is buffered and closes the file; throws
+  /// engine::SystemException naming the file and the reason when any line
+  /// could not be written (a full disk, say).
+  void Close();
   /// Records every later publication of T (not the value replayed at subscription).
   template <class T, class ToJson>
   void Record(::Quenvar::SDK::ISignal& bus, const char* channel, ToJson toJson) {
@@ -62,6 +66,7 @@ class EventLog {
 
   std::ofstream out_;
   std::string file_;
+  int writeError_ = 0;
   engine::rx::CompositeDisposable subscriptions_;
 };
 

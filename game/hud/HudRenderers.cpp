@@ -87,10 +87,10 @@ void UICurrentAndNextLevelRenderer::Construct(::Quenvar::SDK::ISignal& signal) {
 
 void UICurrentAndNextLevelRenderer::RxSync(const ::Quenvar::SDK::Level& level) {
   Set(level.Number, *current);
-  Set(level.Number + 1, *next);
+  Set(static_cast<std::int64_t>(level.Number) + 1, *next);
 }
 
-void UICurrentAndNextLevelRenderer::Set(int number, engine::ui::Text& text) {
+void UICurrentAndNextLevelRenderer::Set(std::int64_t number, engine::ui::Text& text) {
   text.text = LocalizationTerms::Level() + " " + std::to_string(number);
 }
 

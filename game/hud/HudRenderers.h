@@ -81,7 +81,7 @@ class UICurrentAndNextLevelRenderer : public engine::Component {
   void Visit(engine::FieldVisitor& v) override;
   void Construct(::Quenvar::SDK::ISignal& signal);
   void RxSync(const ::Quenvar::SDK::Level& level);
-  static void Set(int number, engine::ui::Text& text);
+  static void Set(std::int64_t number, engine::ui::Text& text);
 };
 
 }  // namespace Quenvar::Game

@@ -30,7 +30,8 @@ void LevelSignalController::Construct(::Quenvar::SDK::ISignal& signal, Settings&
   _signal = &signal;
   _analytics = &analytics;
   vibration.PresetLightButton();
-  _daoWorld = std::make_unique<::Quenvar::SDK::Dao<std::int32_t>>(documentDB, kWorldKey, 1);
+  _daoWorld =
+      std::make_unique<::Quenvar::SDK::Dao<std::int32_t>>(documentDB, kWorldKey, 1, 1, kMaxWorldNumber);
   _levelSignalDispatcher = &signal.GetDispatcher<LevelSignal>();
   _levelStateDispatcher = &signal.GetDispatcher<Level>();
   _worldDataDispatcher = &signal.GetDispatcher<WorldDataRef>();
@@ -71,7 +72,7 @@ void LevelSignalController::RxComplete() {
   _analytics->SendProgression(ProgressionStatus::Win, _daoWorld->Value());
   _restartCount = 0;
   _failCount = 0;
-  _daoWorld->Value(_daoWorld->Value() + 1);
+  _daoWorld->Value(std::min(_daoWorld->Value() + 1, kMaxWorldNumber));
 }
 
 void LevelSignalController::OnFail() {
@@ -80,7 +81,7 @@ void LevelSignalController::OnFail() {
 }
 
 void LevelSignalController::OnSkip() {
-  _daoWorld->Value(_daoWorld->Value() + 1);
+  _daoWorld->Value(std::min(_daoWorld->Value() + 1, kMaxWorldNumber));
   _levelSignalDispatcher->Value(LevelSignal::SyncState);
 }
 

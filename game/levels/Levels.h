@@ -36,6 +36,9 @@ class Settings;
 class LevelSignalController : public engine::Component {
  public:
   static constexpr const char* kWorldKey = "w.id";
+  /// The highest world number: a stored number outside 1 to this reads as 1,
+  /// and wins past it keep it (so "Level n+1" never overflows).
+  static constexpr std::int32_t kMaxWorldNumber = 1'000'000'000;
 
   void Construct(::Quenvar::SDK::ISignal& signal, Settings& settings, ::Quenvar::SDK::IVibration& vibration,
                  ::Quenvar::SDK::Analytics::IAnalytics& analytics,

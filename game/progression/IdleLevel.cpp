@@ -9,7 +9,7 @@ namespace Quenvar::Game {
 
 IdleLevel::IdleLevel(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB, std::string key,
                      IdleLevelConfig config)
-    : _config(config), _daoLevel(documentDB, std::move(key), 0), _subject(this) {}
+    : _config(config), _daoLevel(documentDB, std::move(key), 0, 0, config.MaxLevel()), _subject(this) {}
 
 float IdleLevel::Value() { return _config.RefillPerSec(Level()); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/assets/FieldVisitor.h"
@@ -22,6 +24,17 @@ struct IdleLevelConfig {
   }
   std::int32_t CostNext(std::int32_t level) const { return TruncateToInt32(cost.GetVal(level)); }
   float RefillPerSec(std::int32_t level) const { return initRefill + incRefill * static_cast<float>(level); }
+  /// The highest level a player can reach: the first whose price reaches
+  /// 2^31 coins, more than a wallet holds (2147483647 when prices never do).
+  std::int32_t MaxLevel() const {
+    if (cost.initial <= 0 || cost.coefficient <= 1) return 2147483647;
+    // From the logarithm, then stepped to the exact level the curve gives.
+    double guess = std::floor(std::log(2147483648.0 / cost.initial) / std::log(cost.coefficient));
+    std::int32_t level = static_cast<std::int32_t>(std::clamp(guess, 0.0, 2147483646.0));
+    while (level > 0 && cost.GetVal(level - 1) >= 2147483648.0) --level;
+    while (level < 2147483647 && cost.GetVal(level) < 2147483648.0) ++level;
+    return level;
+  }
 };
 
 }  // namespace Quenvar::Game

@@ -26,7 +26,8 @@ void TutorialMainController::Construct(::Quenvar::SDK::ISignal& signal, IdleLeve
                                        TutorialTransformContainer& tutorialTransformContainer,
                                        ::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB,
                                        Settings&) {
-  _dao = std::make_unique<::Quenvar::SDK::Dao<TutorialStep>>(documentDB, "tuto.step", TutorialStep::Draw);
+  _dao = std::make_unique<::Quenvar::SDK::Dao<TutorialStep>>(documentDB, "tuto.step", TutorialStep::Draw,
+                                                             &IsTutorialStep, "the tutorial's steps");
   _currentStep = _dao->Value();
 
   std::vector<std::unique_ptr<ITutorialStepRunner>> runners;

@@ -16,4 +16,10 @@ enum class TutorialStep : std::int32_t {
   Completed = 100,
 };
 
+/// Whether `step` is one of the steps above (a stored number may be any).
+inline bool IsTutorialStep(const TutorialStep& step) {
+  const auto n = static_cast<std::int32_t>(step);
+  return (n >= 0 && n <= 6) || n == 100;
+}
+
 }  // namespace Quenvar::Game

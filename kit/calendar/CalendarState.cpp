@@ -64,7 +64,8 @@ std::string DaoCalendarSelection::Key(std::int32_t day) const {
 
 ::Quenvar::SDK::CalendarDaySelection DaoCalendarSelection::Get(std::int32_t day,
                                                                ::Quenvar::SDK::CalendarDaySelection defaultVal) {
-  std::int32_t v = _doc.Get<std::int32_t>(Key(day), -1);
+  // -1: none stored; a stored number that names no selection reads as none too.
+  std::int32_t v = _doc.Get<std::int32_t>(Key(day), -1, -1, 3);
   return v < 0 ? defaultVal : static_cast<::Quenvar::SDK::CalendarDaySelection>(v);
 }
 

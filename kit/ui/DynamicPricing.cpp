@@ -9,7 +9,8 @@ namespace Quenvar::SDK {
 
 DynamicPricing::DynamicPricing(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB,
                                DynamicPricingData data)
-    : _dao(documentDB, data.daoKey, 0), _prices(std::move(data.prices)) {}
+    : _dao(documentDB, data.daoKey, 0, 0, std::numeric_limits<std::int32_t>::max()),
+      _prices(std::move(data.prices)) {}
 
 std::int32_t DynamicPricing::PriceAt(const std::vector<std::int32_t>& prices, std::int32_t step) {
   const std::int64_t i = std::min<std::int64_t>(step, static_cast<std::int64_t>(prices.size()) - 1);

@@ -7,7 +7,8 @@
 namespace Quenvar::SDK {
 
 void DynamicPricingButton::Construct(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB) {
-  _daoPriceIndex = std::make_unique<Dao<std::int32_t>>(documentDB, daoKey, 0);
+  _daoPriceIndex =
+      std::make_unique<Dao<std::int32_t>>(documentDB, daoKey, 0, 0, std::numeric_limits<std::int32_t>::max());
   _pricingChange = &GetRequiredComponent<IPricingChange>();
   _pricingChange->SetPrice(DynamicPricing::PriceAt(prices, _daoPriceIndex->Value()));
 }

@@ -1,6 +1,9 @@
-// A mutation fuzzer over the game's data: each case damages one JSON file of
-// a copied assets folder (or the input file that drives the run) and runs the
-// real program headless on it. Refusing the data (exit 1) or the input file
+// A mutation fuzzer over the game's data: each case damages one file of a
+// copied assets folder (JSON by its tree, SVG by its numbers and elements,
+// WAV by its chunks, any of them by raw bytes, or swaps the file for a
+// folder, a named pipe, a link to an endless device or an over-large file)
+// or the input file that drives the run, and runs the real program headless
+// on it. Refusing the data (exit 1) or the input file
 // (exit 2) or running it (exit 0) is fine; a crash, a sanitizer report or a
 // hang is a finding, kept with the damaged file so that it can become a
 // regression case.
@@ -10,6 +13,7 @@
 //        asset_fuzzer --antwall EXE --assets DIR --input FILE --replay CASE_DIR
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +26,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <regex>
@@ -31,8 +36,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -77,6 +80,135 @@ class Mutator {
     int rounds = 1 + static_cast<int>(Pick(3));
     for (int i = 0; i < rounds; ++i) MutateTree(doc);
     return Chance(0.5) ? doc.dump() : doc.dump(1);
+  }
+
+ public:
+  /// SVG text: a number made extreme, an element repeated, an attribute of
+  /// extreme value added, or raw byte edits.
+  std::string MutateSvg(std::string s) {
+    static const std::vector<std::string> numbers = {"1e39",
+                                                     "-1e39",
+                                                     "1e308",
+                                                     "-1e308",
+                                                     "3.5e38",
+                                                     "1e-45",
+                                                     "0",
+                                                     "-0",
+                                                     "nan",
+                                                     "inf",
+                                                     "99999999999999999999",
+                                                     "1e6",
+                                                     "1000001",
+                                                     "-2147483649",
+                                                     ".",
+                                                     "1e",
+                                                     "--1"};
+    switch (Pick(5)) {
+      case 0:
+      case 1: {  // a number made extreme
+        std::vector<std::pair<std::size_t, std::size_t>> spans;
+        for (std::size_t i = 0; i < s.size();) {
+          if (std::isdigit(static_cast<unsigned char>(s[i])) && (i == 0 || s[i - 1] != '#')) {
+            std::size_t j = i;
+            while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
+            spans.push_back({i, j - i});
+            i = j;
+          } else {
+            ++i;
+          }
+        }
+        if (spans.empty()) return MutateBytes(s);
+        int rounds = 1 + static_cast<int>(Pick(3));
+        for (int r = 0; r < rounds && !spans.empty(); ++r) {
+          std::size_t k = Pick(spans.size());
+          auto [at, len] = spans[k];
+          s.replace(at, len, numbers[Pick(numbers.size())]);
+          spans.erase(spans.begin() + static_cast<long>(k), spans.end());  // later spans moved
+        }
+        return s;
+      }
+      case 2: {  // an element repeated, sometimes many times
+        std::size_t open = s.find('<', Pick(s.size()));
+        if (open == std::string::npos || open + 1 >= s.size() || s[open + 1] == '/' || s[open + 1] == '?')
+          return MutateBytes(s);
+        std::size_t close = s.find('>', open);
+        if (close == std::string::npos) return MutateBytes(s);
+        std::string element = s.substr(open, close - open + 1);
+        if (element.size() < 2 || element[element.size() - 2] != '/') element.insert(element.size() - 1, "/");
+        std::size_t n = Chance(0.3) ? 12000 : 1 + Pick(50);
+        std::string many;
+        for (std::size_t i = 0; i < n; ++i) many += element;
+        s.insert(close + 1, many);
+        return s;
+      }
+      case 3: {  // an attribute of extreme value on some element
+        static const std::vector<std::string> names = {
+            "x1",      "x2",        "y1",    "y2",     "cx",          "cy",           "r",
+            "rx",      "fx",        "width", "height", "offset",      "stroke-width", "opacity",
+            "viewBox", "transform", "d",     "points", "stop-opacity"};
+        std::size_t open = s.find('<', Pick(s.size()));
+        if (open == std::string::npos) return MutateBytes(s);
+        std::size_t name = open + 1;
+        while (name < s.size() && std::isalnum(static_cast<unsigned char>(s[name]))) ++name;
+        std::string value = numbers[Pick(numbers.size())];
+        const std::string& attr = names[Pick(names.size())];
+        if (attr == "transform") value = "matrix(" + value + " 0 0 " + value + " 0 0)";
+        if (attr == "d") value = "M0 0L" + value + " " + value + "Z";
+        if (attr == "viewBox") value = "0 0 " + value + " " + value;
+        s.insert(name, " " + attr + "=\"" + value + "\"");
+        return s;
+      }
+      default:
+        return MutateBytes(s);
+    }
+  }
+
+  /// WAV bytes: a chunk size or a format field set to an edge value, the
+  /// file cut short, or raw byte edits.
+  std::string MutateWav(std::string s) {
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+      for (int i = 0; i < 4 && at + static_cast<std::size_t>(i) < s.size(); ++i)
+        s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    auto put16 = [&](std::size_t at, std::uint16_t v) {
+      for (int i = 0; i < 2 && at + static_cast<std::size_t>(i) < s.size(); ++i)
+        s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    static const std::vector<std::uint32_t> sizes = {
+        0, 1, 2, 3, 4, 15, 16, 0x7fffffffu, 0x80000000u, 0xfffffffeu, 0xffffffffu, 1u << 24};
+    const std::size_t fmt = s.find("fmt ");
+    const std::size_t data = s.find("data");
+    switch (Pick(6)) {
+      case 0:  // the data chunk's size
+        if (data != std::string::npos) put32(data + 4, sizes[Pick(sizes.size())]);
+        return s;
+      case 1:  // the data cut to a few bytes, its size told or not
+        if (data != std::string::npos) {
+          s.resize(std::min(s.size(), data + 8 + Pick(4)));
+          if (Chance(0.5)) put32(data + 4, static_cast<std::uint32_t>(s.size() - data - 8));
+        }
+        return s;
+      case 2: {  // a format field at an edge
+        if (fmt == std::string::npos) return MutateBytes(s);
+        static const std::vector<std::uint16_t> shorts = {0,  1,  2,  3,   7,      8,     9,
+                                                          24, 32, 64, 255, 0xfffe, 0xffff};
+        std::size_t field =
+            fmt + 8 + 2 * Pick(8);  // format, channels, rate (2 halves), byte rate, align, bits
+        if (Chance(0.3))
+          put32(fmt + 4, sizes[Pick(sizes.size())]);  // the format chunk's size
+        else
+          put16(field, shorts[Pick(shorts.size())]);
+        return s;
+      }
+      case 3:  // the RIFF size
+        put32(4, sizes[Pick(sizes.size())]);
+        return s;
+      case 4:  // the file cut anywhere
+        s.resize(Pick(s.size() + 1));
+        return s;
+      default:
+        return MutateBytes(s);
+    }
   }
 
  private:
@@ -207,6 +339,39 @@ std::vector<std::string> Dictionary(const std::vector<fs::path>& files) {
   return {words.begin(), words.end()};
 }
 
+// ---- file kinds --------------------------------------------------------
+
+// What can stand where a file should: the loaders must refuse each at once.
+const std::vector<std::string> kKinds = {"folder", "fifo", "device-link", "large"};
+
+// Puts a thing of `kind` at `path` in place of the file.
+void SwapKind(const fs::path& path, const std::string& kind) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  fs::create_directories(path.parent_path());
+  if (kind == "folder") {
+    fs::create_directory(path);
+  } else if (kind == "fifo") {
+    if (mkfifo(path.c_str(), 0644) != 0)
+      throw std::runtime_error("cannot make a named pipe at " + path.string());
+  } else if (kind == "device-link") {
+    fs::create_symlink("/dev/zero", path);
+  } else if (kind == "large") {
+    // Sparse: beyond every cap (the largest is 16 MiB) without writing it.
+    WriteFile(path, "{");
+    fs::resize_file(path, 32u << 20);
+  } else {
+    throw std::runtime_error("unknown file kind " + kind);
+  }
+}
+
+// The file as it was, whatever was put in its place.
+void Restore(const fs::path& path, const std::string& original) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  WriteFile(path, original);
+}
+
 // ---- running one case --------------------------------------------------
 
 struct Outcome {
@@ -328,10 +493,11 @@ void Worker(const Options& o, int id, const std::vector<fs::path>& files, const 
   Mutator mutator(o.seed * 1000003u + static_cast<std::uint64_t>(id), dict);
   std::mt19937_64 pick(o.seed * 7919u + static_cast<std::uint64_t>(id));
   for (long n = 0; std::chrono::steady_clock::now() < end; ++n) {
-    // One file in eight is the input; the rest are the assets.
+    // One file in eight is the input; one in ten of the rest is swapped for
+    // another kind of thing; the others are damaged by their own kind.
     bool onInput = pick() % 8 == 0;
     fs::path rel;
-    std::string original, mutated;
+    std::string original, mutated, kind;
     fs::path input = work / "input.json";
     if (onInput) {
       mutated = mutator.Mutate(inputText);
@@ -339,12 +505,20 @@ void Worker(const Options& o, int id, const std::vector<fs::path>& files, const 
     } else {
       rel = files[pick() % files.size()];
       original = ReadFile(assets / rel);
-      mutated = mutator.Mutate(original);
-      WriteFile(assets / rel, mutated);
+      if (pick() % 10 == 0) {
+        kind = kKinds[pick() % kKinds.size()];
+        SwapKind(assets / rel, kind);
+      } else {
+        const std::string ext = rel.extension().string();
+        mutated = ext == ".svg"   ? mutator.MutateSvg(original)
+                  : ext == ".wav" ? mutator.MutateWav(original)
+                                  : mutator.Mutate(original);
+        WriteFile(assets / rel, mutated);
+      }
       WriteFile(input, inputText);
     }
     Outcome r = Run(o, assets, input, work);
-    if (!onInput) WriteFile(assets / rel, original);
+    if (!onInput) Restore(assets / rel, original);
 
     std::lock_guard<std::mutex> guard(lock);
     totals.cases++;
@@ -357,6 +531,8 @@ void Worker(const Options& o, int id, const std::vector<fs::path>& files, const 
           // Kept for a look, not a failure: the message should say where.
           fs::path dir = fs::path(o.out) / ("unnamed-" + std::to_string(id) + "-" + std::to_string(n));
           if (onInput) WriteFile(dir / "input.json", mutated);
+          else if (!kind.empty())
+            WriteFile(dir / "kinds.json", json{{rel.string(), kind}}.dump(1));
           else WriteFile(dir / "assets" / rel, mutated);
           WriteFile(dir / "log.txt", r.log);
           std::string last = r.log.substr(r.log.rfind("antwall:") == std::string::npos ? 0 : r.log.rfind("antwall:"));
@@ -369,11 +545,15 @@ void Worker(const Options& o, int id, const std::vector<fs::path>& files, const 
       (r.kind == Outcome::Crash ? totals.crashes : totals.hangs)++;
       std::string sig = Signature(r);
       // Without a sanitizer's report a signal says little: tell them apart by file.
-      if (sig == r.detail) sig += " after damage to " + (onInput ? std::string("the input") : rel.string());
+      if (sig == r.detail)
+        sig += " after damage to " + (onInput ? std::string("the input") : rel.string()) +
+               (kind.empty() ? std::string() : " (made a " + kind + ")");
       if (totals.findings.count(sig)) continue;
       fs::path dir = fs::path(o.out) / ((r.kind == Outcome::Crash ? "crash-" : "hang-") + std::to_string(id) + "-" +
                                         std::to_string(n));
       if (onInput) WriteFile(dir / "input.json", mutated);
+      else if (!kind.empty())
+        WriteFile(dir / "kinds.json", json{{rel.string(), kind}}.dump(1));
       else WriteFile(dir / "assets" / rel, mutated);
       WriteFile(dir / "log.txt", sig + "\n\n" + r.log);
       totals.findings[sig] = dir;
@@ -395,6 +575,11 @@ int Replay(const Options& o) {
       if (e.is_regular_file())
         fs::copy_file(e.path(), work / "assets" / fs::relative(e.path(), caseAssets),
                       fs::copy_options::overwrite_existing);
+  // Files swapped for other kinds of things: {"path under assets": kind}.
+  if (fs::path kinds = fs::path(o.replay) / "kinds.json"; fs::exists(kinds)) {
+    const json swaps = json::parse(ReadFile(kinds));
+    for (const auto& [rel, kind] : swaps.items()) SwapKind(work / "assets" / rel, kind.get<std::string>());
+  }
   fs::path input = fs::exists(fs::path(o.replay) / "input.json") ? fs::path(o.replay) / "input.json" : fs::path(o.input);
   Outcome r = Run(o, work / "assets", input, work);
   fs::remove_all(work, ec);
@@ -447,9 +632,10 @@ int main(int argc, char** argv) {
   std::vector<fs::path> files;
   std::vector<fs::path> full;
   for (const auto& e : fs::recursive_directory_iterator(o.assets))
-    if (e.is_regular_file() && e.path().extension() == ".json") {
+    if (e.is_regular_file() && (e.path().extension() == ".json" || e.path().extension() == ".svg" ||
+                                e.path().extension() == ".wav" || e.path().extension() == ".png")) {
       files.push_back(fs::relative(e.path(), o.assets));
-      full.push_back(e.path());
+      if (e.path().extension() == ".json") full.push_back(e.path());
     }
   std::sort(files.begin(), files.end());
   std::vector<std::string> dict = Dictionary(full);
@@ -465,9 +651,10 @@ int main(int argc, char** argv) {
                          std::ref(totals));
   for (auto& w : workers) w.join();
 
-  std::cout << "fuzz: " << totals.cases << " cases over " << files.size() << " files and the input: " << totals.ok
-            << " ran, " << totals.refused << " refused (" << totals.unnamed << " without a file and pointer), "
-            << totals.crashes << " crashed, " << totals.hangs << " hung\n";
+  std::cout << "fuzz: " << totals.cases << " cases over " << files.size()
+            << " files (JSON, SVG, WAV) and the input: " << totals.ok << " ran, " << totals.refused
+            << " refused (" << totals.unnamed << " without a file and pointer), " << totals.crashes
+            << " crashed, " << totals.hangs << " hung\n";
   for (const auto& s : totals.unnamedSamples) std::cout << "  unnamed: " << s << "\n";
   if (!totals.findings.empty()) {
     std::cout << "fuzz: " << totals.findings.size()

@@ -14,7 +14,7 @@ BoosterState::BoosterState(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& d
       throw engine::ArgumentException("An item with the same key has already been added. Key: " +
                                       ::Quenvar::IDS::ToString(d.name));
     BoosterData stored = d;
-    stored.bonusAmount = documentDB.Get<int>(Key(d.name), d.bonusAmount);
+    stored.bonusAmount = documentDB.Get<int>(Key(d.name), d.bonusAmount, 0, std::numeric_limits<int>::max());
     _dico.emplace(d.name, engine::rx::BehaviorSubject<BoosterData>(stored));
   }
 }

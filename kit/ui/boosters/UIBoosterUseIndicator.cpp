@@ -9,7 +9,8 @@ namespace Quenvar::Game {
 
 void UIBoosterUseIndicator::Construct(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB,
                                       IBoosterState& boosterState) {
-  _daoUsed = std::make_unique<::Quenvar::SDK::Dao<std::int32_t>>(documentDB, daoKey, 0);
+  _daoUsed = std::make_unique<::Quenvar::SDK::Dao<std::int32_t>>(documentDB, daoKey, 0, 0,
+                                                                 std::numeric_limits<std::int32_t>::max());
   UpdateVisibility();
   engine::AddTo(boosterState.ObservableUse().Subscribe([this](::Quenvar::IDS::BoosterName used) {
     if (used != name) return;

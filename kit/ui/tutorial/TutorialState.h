@@ -15,4 +15,10 @@ enum class TutorialState : std::int32_t {
   Finish = 999,
 };
 
+/// Whether `state` is one of the states above (a stored number may be any).
+inline bool IsTutorialState(const TutorialState& state) {
+  const auto n = static_cast<std::int32_t>(state);
+  return (n >= 0 && n <= 5) || n == 999;
+}
+
 }  // namespace Quenvar::SDK

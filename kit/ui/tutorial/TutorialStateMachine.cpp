@@ -7,7 +7,9 @@ TutorialState Identity(TutorialState s) { return s; }
 }  // namespace
 
 TutorialStateMachine::TutorialStateMachine(::Quenvar::SDK::Quenvar::SDK::Storage::IDocumentDB& documentDB)
-    : _dao(documentDB, "tuto_sdk", TutorialState::ready), _subject(_dao.Value()), _changeState(&Identity) {}
+    : _dao(documentDB, "tuto_sdk", TutorialState::ready, &IsTutorialState, "the tutorial states"),
+      _subject(_dao.Value()),
+      _changeState(&Identity) {}
 
 void TutorialStateMachine::SetStateChange(Transition transition) {
   _changeState = transition ? std::move(transition) : Transition(&Identity);

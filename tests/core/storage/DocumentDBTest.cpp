@@ -13,6 +13,8 @@
 #include "core/storage/SQLRawString.h"
 #include "core/storage/StoreFixture.h"
 #include "engine/Exceptions.h"
+#include "engine/log/Log.h"
+#include "engine/platform/SaveHealth.h"
 
 namespace store_test {
 namespace {
@@ -260,7 +262,10 @@ TEST_F(DocumentDBTest, ReadingAnotherKindThanHeldThrowsInvalidCast) {
   EXPECT_EQ(store_->Get<std::int32_t>("int", 0), 1);
 }
 
-TEST_F(DocumentDBTest, FailedFlushWritesNothingAndRetriesNextFrame) {
+TEST_F(DocumentDBTest, FailedFlushKeepsTheValuesSaysSoOnceAndRetriesNextFrame) {
+  engine::SaveHealth::Reset();
+  std::vector<std::pair<engine::LogLevel, std::string>> logged;
+  auto old = engine::Log::SetSink([&](engine::LogLevel l, std::string_view m) { logged.emplace_back(l, m); });
   store_->Set<std::int32_t>("a", 1);
   store_->Flush();
   db_->Execute(
@@ -269,16 +274,53 @@ TEST_F(DocumentDBTest, FailedFlushWritesNothingAndRetriesNextFrame) {
 
   store_->Set<std::int32_t>("a", 2);
   store_->Set<std::int32_t>("b", 2);
-  EXPECT_THROW(store_->Tick(), Storage::SqlDatabaseException);
+  EXPECT_THROW(store_->Flush(), Storage::SqlDatabaseException);
+  store_->Tick();             // the frame's flush reports instead of throwing
   EXPECT_EQ(Data("a"), "1");  // the batch rolled back as a whole
   EXPECT_FALSE(Row("b").has_value());
   EXPECT_EQ(store_->Get<std::int32_t>("b", 0), 2);  // the cache keeps serving
+  EXPECT_TRUE(engine::SaveHealth::Failing());
 
-  EXPECT_THROW(store_->Tick(), Storage::SqlDatabaseException);
+  store_->Tick();
+  store_->Tick();
+  ASSERT_EQ(logged.size(), 1u);  // said once, not every frame
+  EXPECT_EQ(logged[0].first, engine::LogLevel::Error);
+  EXPECT_NE(logged[0].second.find("progress cannot be saved: database \"" + file_.string()),
+            std::string::npos)
+      << logged[0].second;
+  EXPECT_NE(logged[0].second.find("disk refused"), std::string::npos) << logged[0].second;
+
   db_->Execute("DROP TRIGGER refuse_b");
   store_->Tick();
   EXPECT_EQ(Data("a"), "2");
   EXPECT_EQ(Data("b"), "2");
+  EXPECT_FALSE(engine::SaveHealth::Failing());
+  EXPECT_TRUE(engine::SaveHealth::AnyFailed());  // the run still failed to save for a while
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_EQ(logged[1].second, "progress saved again");
+  engine::Log::SetSink(old);
+  engine::SaveHealth::Reset();
+}
+
+TEST_F(DocumentDBTest, StoredNumbersOutsideTheirRangeReadAsTheDefaultWithOneLine) {
+  store_->Set<std::int32_t>("w.id", 0);
+  store_->Set<std::int32_t>("w.coins", 7);
+  store_->Set<Step>("step", static_cast<Step>(57));
+  store_->Flush();
+  Restart();
+  std::vector<std::string> logged;
+  auto old = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
+  EXPECT_EQ(store_->Get<std::int32_t>("w.id", 1, 1, 100), 1);
+  EXPECT_EQ(store_->Get<std::int32_t>("w.id", 1, 1, 100), 1);  // cached: no second line
+  EXPECT_EQ(store_->Get<std::int32_t>("w.coins", 0, 0, 10), 7);
+  EXPECT_EQ(store_->Get<std::int32_t>("absent", 3, 0, 10), 3);
+  auto known = +[](const Step& s) { return s == Step::Draw || s == Step::Goal || s == Step::Completed; };
+  EXPECT_EQ(store_->Get<Step>("step", Step::Draw, known, "the steps"), Step::Draw);
+  engine::Log::SetSink(old);
+  EXPECT_EQ(logged, (std::vector<std::string>{
+                        "stored value \"0\" of \"w.id\" is outside 1 to 100; it reads as 1",
+                        "stored value \"57\" of \"step\" is outside the steps; it reads as 0"}));
+  EXPECT_EQ(Data("w.id"), "0");  // the row itself is left as it is until the key is written
 }
 
 TEST_F(DocumentDBTest, FlushOnQuitKeepsTheLastFrame) {

@@ -103,3 +103,27 @@ TEST_F(IdleLevelTest, BuyingALevelTakesThePriceShown) {
   EXPECT_EQ(wallet->Fortune(WalletCurrency::Coin), 8);
   EXPECT_EQ(group.Get(IdleLevelId::Hammer)->Level(), 3);
 }
+
+TEST(IdleLevelConfigTest, TheHighestLevelIsTheFirstWhosePriceReachesBeyondAnyWallet) {
+  struct Case {
+    double initial, coefficient;
+    std::int32_t highest;
+  } cases[] = {
+      {10, 1.5, 48},
+      {10, 1.6, 41},
+      {15, 1.5, 47},             // the shipped tracks
+      {2147483648.0 / 2, 2, 1},  // the second level's price is 2^31
+      {10, 1, 2147483647},       // prices that never grow
+      {0, 3, 2147483647},
+  };
+  for (const Case& c : cases) {
+    Quenvar::Game::IdleLevelConfig config;
+    config.cost.initial = c.initial;
+    config.cost.coefficient = c.coefficient;
+    EXPECT_EQ(config.MaxLevel(), c.highest) << c.initial << " x " << c.coefficient;
+    if (c.highest < 2147483647) {
+      EXPECT_GE(config.cost.GetVal(c.highest), 2147483648.0);
+      EXPECT_LT(config.cost.GetVal(c.highest - 1), 2147483648.0);
+    }
+  }
+}
