@@ -22,6 +22,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/GameDataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/queries/Physics.h"
 #include "engine/render/Window.h"
@@ -46,7 +47,7 @@ struct Args {
   std::vector<engine::InputScript::Event> inputEvents;
   std::string screenshot;
   std::string dataDir;
-  std::string assets = build_settings::kAssetsDir;
+  std::string assets;  ///< empty: found by FindAssets
 };
 
 const char* kUsage =
@@ -141,7 +142,8 @@ std::optional<Args> Parse(int argc, char** argv) {
     return std::nullopt;
   }
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(a.assets) / "project.json", ec)) {
+  if (!a.assets.empty() &&
+      !std::filesystem::is_regular_file(std::filesystem::path(a.assets) / "project.json", ec)) {
     std::fprintf(stderr, "antwall: --assets %s: no project.json in that folder\n", a.assets.c_str());
     return std::nullopt;
   }
@@ -155,6 +157,23 @@ std::optional<Args> Parse(int argc, char** argv) {
     }
   }
   return a;
+}
+
+/// The data folder without --assets: an installed program's, else the build's
+/// source tree's; false, with the places named, when neither holds the data.
+bool FindAssets(Args& args) {
+  const engine::GameDataFolderSearch search =
+      engine::FindGameDataFolder(engine::ProgramPath(), build_settings::kAssetsDir);
+  if (!search.folder.empty()) {
+    args.assets = search.folder;
+    return true;
+  }
+  std::string places;
+  for (const std::string& place : search.looked) places += (places.empty() ? "" : ", ") + place;
+  std::fprintf(stderr,
+               "antwall: no game data: none of %s holds project.json (--assets DIR names another folder)\n",
+               places.c_str());
+  return false;
 }
 
 int Run(const Args& args) {
@@ -249,6 +268,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (args->assets.empty() && !FindAssets(*args)) return 1;
   try {
     return Run(*args);
   } catch (const std::exception& e) {
