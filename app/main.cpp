@@ -25,6 +25,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/GameDataFolder.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/RenderSystem.h"
@@ -51,7 +52,7 @@ struct Args {
   std::vector<engine::InputScript::Event> inputEvents;
   std::string screenshot;
   std::string dataDir;
-  std::string assets = build_settings::kAssetsDir;
+  std::string assets;  ///< empty: found by FindAssets
 };
 
 const char* kUsage =
@@ -146,7 +147,8 @@ std::optional<Args> Parse(int argc, char** argv) {
     return std::nullopt;
   }
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(a.assets) / "project.json", ec)) {
+  if (!a.assets.empty() &&
+      !std::filesystem::is_regular_file(std::filesystem::path(a.assets) / "project.json", ec)) {
     std::fprintf(stderr, "antwall: --assets %s: no project.json in that folder\n", a.assets.c_str());
     return std::nullopt;
   }
@@ -173,6 +175,23 @@ void DrawSaveNotice(engine::Canvas2D& canvas) {
   const float band = extent.y + size * 0.6f;
   canvas.FillRect(engine::Rect{{0, h - band}, {w, h}}, engine::Color{0.55f, 0.08f, 0.08f, 0.85f});
   canvas.DrawText({(w - extent.x) / 2, h - band + size * 0.3f}, text, size, engine::Color::White());
+}
+
+/// The data folder without --assets: an installed program's, else the build's
+/// source tree's; false, with the places named, when neither holds the data.
+bool FindAssets(Args& args) {
+  const engine::GameDataFolderSearch search =
+      engine::FindGameDataFolder(engine::ProgramPath(), build_settings::kAssetsDir);
+  if (!search.folder.empty()) {
+    args.assets = search.folder;
+    return true;
+  }
+  std::string places;
+  for (const std::string& place : search.looked) places += (places.empty() ? "" : ", ") + place;
+  std::fprintf(stderr,
+               "antwall: no game data: none of %s holds project.json (--assets DIR names another folder)\n",
+               places.c_str());
+  return false;
 }
 
 int Run(const Args& args) {
@@ -285,6 +304,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (args->assets.empty() && !FindAssets(*args)) return 1;
   try {
     return Run(*args);
   } catch (const std::exception& e) {

@@ -36,6 +36,7 @@
 #include "kit/ui/PivotAnimation.h"
 #include "kit/ui/ProgressionRenderers.h"
 #include "kit/ui/UIBetterButton.h"
+#include "kit/ui/UIBetterButtonOncePerShow.h"
 #include "kit/ui/UIItemExplosionManager.h"
 #include "kit/ui/UIItemExplosionTypeDispatcher.h"
 #include "kit/ui/UIPanelChildren.h"
@@ -117,6 +118,7 @@ void RegisterKitTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<UIWalletCoinRenderer>("UIWalletCoinRenderer");
   types.RegisterComponent<WalletAddButton>("WalletAddButton");
   types.RegisterComponent<WalletSpendButton>("WalletSpendButton");
+  types.RegisterComponent<UIBetterButtonOncePerShow>("UIBetterButtonOncePerShow");
   types.RegisterComponent<DynamicPricingButton>("DynamicPricingButton");
   types.RegisterComponent<::Quenvar::Game::UIGoalItemRenderer>("UIGoalItemRenderer");
   types.RegisterComponent<::Quenvar::Game::UIGoalListRenderer>("UIGoalListRenderer");

@@ -10,6 +10,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/inject/MonoInstaller.h"
 #include "engine/input/InputSystem.h"
+#include "engine/loc/Culture.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/log/Log.h"
@@ -56,6 +57,7 @@ Runtime::Runtime(Options options)
   Time::Reset();
   rx::FrameScheduler::Current().Reset();
   Localization::Reset();  // tables come from this runtime's assets
+  Culture::Reset();       // and the number conventions from this process's locale, read again
   input_ = std::make_unique<InputSystem>();
   uiInput_ = std::make_unique<ui::UiInputBridge>(*input_);
 }

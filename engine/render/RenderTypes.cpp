@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/feedback/FeedbackEffects.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -35,6 +36,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<ParticleSystem>("ParticleSystem");
   types.RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer");
   types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
+  types.RegisterComponent<FeedbackScalePop>("FeedbackScalePop").Method("Play", &FeedbackScalePop::Play);
+  types.RegisterComponent<FeedbackShake>("FeedbackShake").Method("Play", &FeedbackShake::Play);
   types.RegisterAsset<Material>("Material");
   types.RegisterAsset<Sprite>("Sprite");
   types.RegisterAsset<RenderPipelineSettings>("RenderPipelineSettings");

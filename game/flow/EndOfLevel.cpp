@@ -29,10 +29,6 @@ void FlowController::Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::
   _signal = &signal;
   _wallet = &wallet;
   _insectKillRewardState = &rewards;
-  engine::AddTo(signal.GetObservable<GameStatus>().Subscribe([this](GameStatus s) {
-    if (s == GameStatus::Running) _levelEndHandled = false;
-  }),
-                *this);
   engine::AddTo(signal.GetObservable<FlowMessage>().Subscribe([this](FlowMessage m) { RxSync(m); }), *this);
 }
 
@@ -40,9 +36,6 @@ void FlowController::RxSync(FlowMessage message) {
   if (message == FlowMessage::None) return;
   if (message != FlowMessage::RestFetchReward && message != FlowMessage::NextLevel)
     throw engine::InvalidOperationException("unmanaged flow message");
-  // The Win and Fail panels stay up, and clickable, until the world reloads.
-  if (_levelEndHandled) return;
-  _levelEndHandled = true;
   double delay = 0;
   if (message == FlowMessage::RestFetchReward) {
     _signal->GetDispatcher<::Quenvar::IDS::UIItemExplosionCommand>().Value(

@@ -24,10 +24,10 @@ class WinControllerDispatcher : public engine::Component {
 };
 
 /// After a level: collects its coins or not, then shows Main and loads the
-/// next (after a win) or the same (after a fail) world. Only the first
-/// end-of-level message of a level counts: later ones (a button clicked again
-/// while its panel is still up) do nothing until `GameStatus` is `Running`
-/// again, so a win pays once and loads one world.
+/// next (after a win) or the same (after a fail) world. Every message acts:
+/// two collects pay twice and load twice. The Win and Fail panels' buttons
+/// take one click per showing (`UIBetterButtonOncePerShow`), so a player's
+/// repeated clicks pay once.
 class FlowController : public engine::Component {
  public:
   static constexpr double kCollectDelay = 1.5;
@@ -40,8 +40,6 @@ class FlowController : public engine::Component {
   ::Quenvar::SDK::ISignal* _signal = nullptr;
   ::Quenvar::SDK::IWallet* _wallet = nullptr;
   InsectKillRewardState* _insectKillRewardState = nullptr;
-  /// Set by the level's first end-of-level message, cleared when a level runs.
-  bool _levelEndHandled = false;
 };
 
 /// On every win: coins to 0, and the Hammer and Force upgrades back to 0.

@@ -1,5 +1,7 @@
 #include "game/insects/Insects.h"
 
+#include <utility>
+
 #include "core/common/QvTime.h"
 #include "engine/Exceptions.h"
 #include "engine/anim/Animator.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "kit/effects/IParticles.h"
+#include "kit/effects/ParticleController.h"
 
 namespace Quenvar::Game {
 
@@ -71,7 +74,17 @@ void InsectManager::Visit(engine::FieldVisitor& v) {
 }
 
 void InsectManager::Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IParticles& particles) {
-  _particles = &particles;
+  // Taken once here, so an effect missing from the particle settings stops
+  // the insect's creation instead of its first kill.
+  for (auto [id, pool] : {std::pair{ParticleId::InsectBloodFx, &_bloodFxPool},
+                          std::pair{ParticleId::InsectBloodPuddleFx, &_bloodPuddleFxPool}}) {
+    *pool = particles.GetPool(id);
+    if (!*pool)
+      throw engine::InvalidOperationException(
+          gameObject().name() + ": the particle settings have no pool of " +
+          (id == ParticleId::InsectBloodFx ? "InsectBloodFx" : "InsectBloodPuddleFx") +
+          ", which an insect plays when it dies");
+  }
   _collider2d = &GetRequiredComponent<engine::Collider2D>();
   _rb2 = &GetRequiredComponent<engine::Rigidbody2D>();
   _tr = &transform();
@@ -122,8 +135,8 @@ void InsectManager::DestroySelf(bool crushed) {
 
 void InsectManager::DestroyCrushed() {
   engine::Vector3 at = _tr->position();
-  _particles->Play(ParticleId::InsectBloodFx, at);
-  _particles->Play(ParticleId::InsectBloodPuddleFx, at);
+  _bloodFxPool->Get().Place(at);
+  _bloodPuddleFxPool->Get().Place(at);
   engine::Destroy(gameObject());
 }
 

@@ -69,6 +69,8 @@ class InsectManager : public engine::Component {
   float fallingSpeed = 2;
 
   void Visit(engine::FieldVisitor& v) override;
+  /// Takes the pools of `InsectBloodFx` and `InsectBloodPuddleFx`; throws
+  /// InvalidOperationException naming the one the particle service lacks.
   void Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IParticles& particles);
   void Place(engine::Vector3 position);
   void DestroySelf(bool crushed);
@@ -96,7 +98,10 @@ class InsectManager : public engine::Component {
   std::int32_t _schedulerId = -1;
   engine::Collider2D* _collider2d = nullptr;
   engine::Rigidbody2D* _rb2 = nullptr;
-  ::Quenvar::SDK::IParticles* _particles = nullptr;
+  // The particle service's pools, which live for the whole run.
+  using EffectPool = ::Quenvar::SDK::CircularPool::ICircularPool<::Quenvar::SDK::ParticleController>;
+  EffectPool* _bloodFxPool = nullptr;
+  EffectPool* _bloodPuddleFxPool = nullptr;
   bool _falling = false;
   engine::rx::Disposable _placement;
 };

@@ -39,6 +39,27 @@ std::vector<std::int32_t> SpawnerSequence::ParseSpawnIndexes(std::string_view te
   return indexes;
 }
 
+void SpawnerSequence::Visit(engine::FieldVisitor& v) {
+  engine::Field(v, "seed", seed);
+  engine::Field(v, "configs", configs, 1000);
+  engine::Field(v, "entries", entries, 10000);
+  if (!v.IsLoading()) return;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::int32_t line = entries[i].spawnIndex;
+    if (line < kSpawnLineSlots) continue;
+    const std::string reason = "spawn line " + std::to_string(line) + " (entry " + std::to_string(i) +
+                               ") is above the last line " + std::to_string(kSpawnLineSlots - 1) +
+                               "; a negative line means any";
+    // The designer wrote the line in a row: name the row that yields entry i.
+    std::size_t yielded = 0;
+    for (std::size_t row = 0; row < configs.size(); ++row) {
+      yielded += static_cast<std::size_t>(std::max(configs[row].amount, 0));
+      if (i < yielded) v.Refuse(("/configs/" + std::to_string(row) + "/spawnIndex").c_str(), reason);
+    }
+    v.Refuse(("/entries/" + std::to_string(i) + "/spawnIndex").c_str(), reason);
+  }
+}
+
 const SpawnerEntry& SpawnerSequence::Get(std::int32_t index) const {
   if (index < 0 || index >= Size())
     throw engine::IndexOutOfRangeException("spawn entry " + std::to_string(index) +

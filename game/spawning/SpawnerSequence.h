@@ -44,11 +44,10 @@ class SpawnerSequence : public engine::Asset {
   /// The expanded schedule.
   std::vector<SpawnerEntry> entries;
 
-  void Visit(engine::FieldVisitor& v) override {
-    engine::Field(v, "seed", seed);
-    engine::Field(v, "configs", configs, 1000);
-    engine::Field(v, "entries", entries, 10000);
-  }
+  /// On load, an entry's line above the last is refused at the config row
+  /// that yields it (rows yield their `amount` entries in order), or at the
+  /// entry when the rows do not account for it.
+  void Visit(engine::FieldVisitor& v) override;
 
   /// The entry at `index` (0-based); throws engine::IndexOutOfRangeException
   /// outside the schedule.

@@ -89,11 +89,18 @@ void CheckRows(const std::string& file, const SpawnerSequence& sequence) {
     const SpawnerSequence::Config& row = sequence.configs[i];
     if (row.amount < 1) continue;  // Refresh skips it
     const std::string at = "/configs/" + std::to_string(i);
+    std::vector<std::int32_t> lines;
     try {
-      SpawnerSequence::ParseSpawnIndexes(row.spawnIndex);
+      lines = SpawnerSequence::ParseSpawnIndexes(row.spawnIndex);
     } catch (const engine::SystemException& e) {
       throw engine::AssetLoadException(file, at + "/spawnIndex", e.what());
     }
+    for (std::int32_t line : lines)
+      if (line >= kSpawnLineSlots)
+        throw engine::AssetLoadException(file, at + "/spawnIndex",
+                                         "spawn line " + std::to_string(line) + " is above the last line " +
+                                             std::to_string(kSpawnLineSlots - 1) +
+                                             "; a negative line means any");
     try {
       ::Quenvar::SDK::PCGHash probe(0, 0);
       probe.Range(row.delay.x, row.delay.y);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Exceptions.h"
+#include "engine/loc/Culture.h"
 
 namespace Quenvar::SDK {
 
@@ -100,7 +101,15 @@ std::string UpToDecimals(float number, int decimals) {
 std::string Hundredths(std::int64_t hundredths) {
   std::string cents = std::to_string(hundredths % 100);
   if (cents.size() < 2) cents.insert(0, "0");
-  return std::to_string(hundredths / 100) + "." + cents;
+  return std::to_string(hundredths / 100) + engine::Culture::Current().decimalSeparator() + cents;
+}
+
+// An invariant number text with the current culture's decimal separator.
+std::string InCulture(std::string text) {
+  const std::string& separator = engine::Culture::Current().decimalSeparator();
+  if (const auto point = text.find('.'); point != std::string::npos && separator != ".")
+    text.replace(point, 1, separator);
+  return text;
 }
 
 }  // namespace
@@ -112,7 +121,7 @@ std::string NumberFormat::Format(float number, NumberFormatType type) {
     case NumberFormatType::Simple:
       return Simple(number);
     case NumberFormatType::Sec:
-      return UpToDecimals(number, 2) + "/sec";
+      return InCulture(UpToDecimals(number, 2)) + "/sec";
   }
   throw engine::ArgumentOutOfRangeException(
       "Specified argument was out of the range of valid values. (Parameter 'type')");

@@ -1,7 +1,5 @@
 #include "services/ads/AdDebugConsole.h"
 
-#include "BuildSettings.h"
-
 #include "engine/Exceptions.h"
 #include "engine/log/Log.h"
 #include "services/devtools/DebugConsole.h"
@@ -36,8 +34,7 @@ void AdDebugConsole::Other(const std::string& label, std::function<void()> actio
 void DemoAdInstaller::InstallBindings(engine::inject::Container& container) {
   if (!bindConsole) return;
   auto console = std::make_unique<::Quenvar::SDK::DebugConsole>();
-  for (const std::string& id : ::Quenvar::SDK::DeviceIdList(build_settings::kDebugDeviceIds))
-    console->RegisterDevice(id);
+  console->ForceActive(true);
   container.BindOwned<::Quenvar::SDK::IDebugConsole>(std::move(console));
 }
 

@@ -29,10 +29,9 @@ class AdDebugConsole {
   engine::Color _color{0, 1, 0, 1};
 };
 
-/// The ad demo scene's installer. With `bindConsole` (off by default) it
-/// binds a debug console that, like the game's, opens only on a device of
-/// the build's allow list (`ANTWALL_DEBUG_DEVICE_IDS`): the console wipes
-/// stores and grants coins, so no scene gets it by a default.
+/// The ad demo scene's installer. With `bindConsole` it binds a debug console
+/// forced open: the demo has no allow list. Off by default, so a scene gets
+/// no console unless it asks for one.
 class DemoAdInstaller : public engine::inject::MonoInstaller {
  public:
   std::string adProvider = "debug";

@@ -158,7 +158,6 @@ TEST(HeadlessRun, OutOfRangeValuesInDataFilesStopTheStartUp) {
       {"settings/particles.json", "/configs/0/particleId", 70000000, "expected one of 0, 1, 2, not 70000000"},
       {"spawning/sequence01.json", "/entries/0/typeId", 7, "expected one of 0, 1, 2, 9999, not 7"},
       {"spawning/sequence01.json", "/entries/0/delay", -1, "must be from 0 to 3600, not -1"},
-      {"spawning/sequence01.json", "/entries/0/spawnIndex", 16, "must be from -1 to 15, not 16"},
       {"spawning/sequence01.json", "/configs/0/amount", -3, "must be from 0 to 1000, not -3"},
       {"spawning/sequence01.json", "/configs/0/delay", {-1, 2}, "seconds must be from 0 to 3600"},
       {"spawning/sequence01.json", "/configs/0/ids/0", 3, "expected one of 0, 1, 2, 9999, not 3"},
@@ -190,6 +189,31 @@ TEST(HeadlessRun, OutOfRangeValuesInDataFilesStopTheStartUp) {
     const std::string expected = std::string(c.file) + ": " + c.pointer + ": " + c.reason;
     EXPECT_EQ(r.status, 1) << expected << "\n" << r.out;
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+  }
+}
+
+// Any negative line is any line; a line above the last stops the start-up at
+// the schedule row that yields it.
+TEST(HeadlessRun, SpawnLinesAreAnyWhenNegativeAndRefusedAtTheirRowAboveTheLast) {
+  struct Case {
+    int line;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {-2, 0, nullptr},
+      {16, 1,
+       "spawning/sequence01.json: /configs/0/spawnIndex: spawn line 16 (entry 0) is above the last line 15"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    CopyAssetsWith(dir, "spawning/sequence01.json", "/entries/0/spawnIndex", c.line);
+    RunResult r = RunAntwall("--headless --frames 12 --assets " + dir.str() + "/assets --data-dir " +
+                             dir.str() + "/data");
+    EXPECT_EQ(r.status, c.status) << c.line << "\n" << r.out;
+    if (c.message) {
+      EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
   }
 }
 

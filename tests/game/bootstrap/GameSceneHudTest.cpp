@@ -1,10 +1,14 @@
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
+#include "engine/loc/Culture.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +21,7 @@
 #include "game/progression/IdleLevel.h"
 #include "support/GameScene.h"
 #include "support/PlaySession.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 using namespace Quenvar::Game;
@@ -60,6 +65,49 @@ TEST_F(GameSceneHudTest, CoinsBuyTheHammerUpgradeFromTheMainPanel) {
   EXPECT_EQ(hammer.Level(), 1);
   EXPECT_EQ(Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Coin), 15);
   EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Upgrades/Hammer/Value"), "4/sec");
+}
+
+// The upgrade value and the coin amount of the Main panel follow the
+// player's numeric locale: LC_ALL, then LC_NUMERIC, then LANG.
+TEST(GameSceneHudCulture, TheMainCardsWriteNumbersInThePlayersCulture) {
+  if (engine::Culture::OfLocale("de_DE.UTF-8").decimalSeparator() != ",") {
+    // CI makes one (.ci/run) and sets this, so there the case cannot pass by skipping.
+    if (std::getenv("ANTWALL_REQUIRE_COMMA_LOCALE") != nullptr)
+      FAIL() << "no de_DE.UTF-8 locale is installed";
+    GTEST_SKIP() << "no de_DE.UTF-8 locale is installed";
+  }
+  struct Case {
+    std::optional<std::string> lcAll, lcNumeric, lang;
+    const char* value;
+    const char* coins;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, "C", "2.5/sec", "1.50k"},
+      {std::nullopt, std::nullopt, "de_DE.UTF-8", "2,5/sec", "1,50k"},
+      {std::nullopt, "de_DE.UTF-8", "C", "2,5/sec", "1,50k"},
+      {"C", "de_DE.UTF-8", "de_DE.UTF-8", "2.5/sec", "1.50k"},
+      {"", "", "de_DE.UTF-8", "2,5/sec", "1,50k"},  // empty counts as unset
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang.value_or("-") + " / " + c.lcNumeric.value_or("-") + " / " + c.lcAll.value_or("-"));
+    testsupport::ScopedEnv all("LC_ALL", c.lcAll), numeric("LC_NUMERIC", c.lcNumeric), lang("LANG", c.lang);
+    testsupport::TempDir dir;
+    testsupport::GameScene game(dir.str());
+    game.rt->RunFrames(2);
+    game.Get<Quenvar::SDK::IWallet>().Set(WalletCurrency::Coin, 1510);
+    game.rt->RunFrames(2);
+    auto& es = engine::ui::EventSystem::Current();
+    es.PointerDown(-1, {110, 380});  // the Hammer card: 10 coins for level 1
+    es.PointerUp(-1, {110, 380});
+    game.rt->RunFrames(120);  // the coin counter runs to its new amount
+    auto text = [&](const char* path) {
+      return game.scene->Find(path)->GetComponent<engine::ui::Text>()->text;
+    };
+    EXPECT_EQ(text("Canvas/MainPanel/Body/Upgrades/Hammer/Value"), c.value);
+    EXPECT_NE(text("Canvas/MainPanel/Body/Coins").find(c.coins), std::string::npos)
+        << text("Canvas/MainPanel/Body/Coins");
+  }
+  engine::Culture::Reset();
 }
 
 TEST_F(GameSceneHudTest, TheBattleHudShowsTheWallMaterialAndTheLevelTotal) {

@@ -105,7 +105,9 @@ TEST_F(EndOfLevelTest, CollectingPaysAtOnceAndLoadsTheWorldLater) {
   EXPECT_EQ(wallet->Fortune(WalletCurrency::Coin), 20);  // nothing paid
 }
 
-TEST_F(EndOfLevelTest, OnlyALevelsFirstEndOfLevelMessageCountsUntilTheNextLevelRuns) {
+// Each message acts on its own: the buttons, not the flow, keep a player's
+// repeated clicks from paying twice.
+TEST_F(EndOfLevelTest, EveryMessagePaysAndLoadsSoTwoCollectsPayTwice) {
   rewards.CoinPerReward(5);
   for (int i = 0; i < 4; ++i) rewards.Inc();
   using F = FlowMessage;
@@ -115,10 +117,10 @@ TEST_F(EndOfLevelTest, OnlyALevelsFirstEndOfLevelMessageCountsUntilTheNextLevelR
     int coins, loads;
   };
   const Case cases[] = {
-      {"COLLECT three times", {F::RestFetchReward, F::RestFetchReward, F::RestFetchReward}, 20, 1},
-      {"COLLECT, then the skip", {F::RestFetchReward, F::NextLevel}, 20, 1},
-      {"the skip, then COLLECT", {F::NextLevel, F::RestFetchReward}, 0, 1},
-      {"none between", {F::None, F::RestFetchReward, F::None, F::RestFetchReward}, 20, 1},
+      {"COLLECT twice", {F::RestFetchReward, F::RestFetchReward}, 40, 2},
+      {"COLLECT, then the skip", {F::RestFetchReward, F::NextLevel}, 20, 2},
+      {"the skip twice", {F::NextLevel, F::NextLevel}, 0, 2},
+      {"none between", {F::None, F::RestFetchReward, F::None}, 20, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,12 +136,6 @@ TEST_F(EndOfLevelTest, OnlyALevelsFirstEndOfLevelMessageCountsUntilTheNextLevelR
     EXPECT_EQ(wallet->Fortune(WalletCurrency::Coin), c.coins);
     EXPECT_EQ(syncs, c.loads);
   }
-
-  // The status the level ended with, published again, does not count as a new level.
-  Status(GameStatus::Win);
-  Flow(FlowMessage::RestFetchReward);
-  Frames(100);
-  EXPECT_EQ(syncs, 1);
 }
 
 TEST_F(EndOfLevelTest, AnUnknownFlowMessageFailsAndNoneDoesNothing) {

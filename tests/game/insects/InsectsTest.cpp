@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/common/QvTime.h"
 #include "core/signal/Signal.h"
 #include "engine/nav/Navigation.h"
@@ -9,10 +14,12 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/bootstrap/GameTypes.h"
 #include "game/flow/GameStatus.h"
 #include "game/insects/Insects.h"
 #include "game/insects/Zones.h"
+#include "kit/effects/ParticleController.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -22,13 +29,42 @@ using Quenvar::Sdk::QvTime;
 
 namespace {
 
-/// Records the effects asked for.
+/// A particle service with a one-instance pool per configured effect that
+/// records every instance handed out.
 struct RecordingParticles : Quenvar::SDK::IParticles {
-  std::vector<std::pair<ParticleId, engine::Vector3>> played;
-  Quenvar::SDK::CircularPool::ICircularPool<Quenvar::SDK::ParticleController>* GetPool(ParticleId) override {
-    return nullptr;
+  using Controller = Quenvar::SDK::ParticleController;
+  struct Pool : Quenvar::SDK::CircularPool::ICircularPool<Controller> {
+    RecordingParticles* owner = nullptr;
+    ParticleId id = ParticleId::None;
+    Controller* item = nullptr;
+    Controller& Get() override {
+      owner->played.push_back(id);
+      return *item;
+    }
+    void Reset() override {}
+    void Replace(const engine::Template&) override {}
+  };
+  /// Configures `id` with an effect instance made in `scene`.
+  void Configure(engine::Scene& scene, ParticleId id) {
+    auto& go = scene.CreateObject("fx");
+    go.AddComponent<engine::ParticleSystem>();
+    auto pool = std::make_unique<Pool>();
+    pool->owner = this;
+    pool->id = id;
+    pool->item = &go.AddComponent<Controller>();
+    pools[id] = std::move(pool);
   }
-  void Play(ParticleId id, engine::Vector3 at) override { played.emplace_back(id, at); }
+  Quenvar::SDK::CircularPool::ICircularPool<Controller>* GetPool(ParticleId id) override {
+    ++poolRequests;
+    auto it = pools.find(id);
+    return it == pools.end() ? nullptr : it->second.get();
+  }
+  void Play(ParticleId, engine::Vector3) override { ++plays; }
+
+  std::map<ParticleId, std::unique_ptr<Pool>> pools;
+  std::vector<ParticleId> played;  // instances handed out, in order
+  int poolRequests = 0;
+  int plays = 0;
 };
 
 /// Counts the fixed steps.
@@ -58,6 +94,8 @@ class InsectsTest : private InsectProject, public testsupport::EngineFixture {
     auto& c = scene().container();
     c.BindInstance<Quenvar::SDK::ISignal>(bus);
     c.BindInstance<Quenvar::SDK::IParticles>(particles);
+    for (ParticleId id : {ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx})
+      particles.Configure(scene(), id);
     auto& graph = scene().CreateObject("graph").AddComponent<engine::PathFinder>();
     graph.setSettings({{0, 0}, {20, 20}, 0.25f});
     graph.setObstacleLayerMask(1u << 10);
@@ -183,8 +221,58 @@ TEST_F(InsectsTest, AnInsectKilledBeforeItsPlacementStepTakesNoSlot) {
   EXPECT_EQ(deaths.size(), 1u);
   EXPECT_EQ(scheduler->slotCount(), 0u);
   ASSERT_EQ(particles.played.size(), 2u);
-  EXPECT_EQ(particles.played[0].first, ParticleId::InsectBloodFx);
-  EXPECT_EQ(particles.played[1].first, ParticleId::InsectBloodPuddleFx);
+  EXPECT_EQ(particles.played[0], ParticleId::InsectBloodFx);
+  EXPECT_EQ(particles.played[1], ParticleId::InsectBloodPuddleFx);
+}
+
+// The blood pools are taken once, when the insect is set up: a crushed
+// insect places the next instance of each at its death point, and an effect
+// missing from the settings stops the set-up, before any kill.
+TEST_F(InsectsTest, AnInsectTakesItsBloodPoolsAtSetUpAndPlacesTheirInstancesAtItsDeath) {
+  struct Case {
+    std::vector<ParticleId> configured;
+    const char* missing;  // nullptr: the insect is set up
+  };
+  const Case cases[] = {
+      {{ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx}, nullptr},
+      {{ParticleId::InsectBloodFx}, "InsectBloodPuddleFx"},
+      {{ParticleId::InsectBloodPuddleFx}, "InsectBloodFx"},
+      {{}, "InsectBloodFx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing ? c.missing : "both configured");
+    particles.pools.clear();
+    for (ParticleId id : c.configured) particles.Configure(scene(), id);
+    particles.played.clear();
+    particles.poolRequests = 0;
+    if (c.missing) {
+      try {
+        Insect({0, 0}, false);
+        ADD_FAILURE() << "set up without a pool";
+      } catch (const engine::InvalidOperationException& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(std::string("no pool of ") + c.missing));
+      }
+      continue;
+    }
+    InsectManager& first = Insect({1, 2}, false);
+    InsectManager& second = Insect({-2, 1}, false);
+    EXPECT_EQ(particles.poolRequests, 4);  // two each, at set-up
+    for (InsectManager* insect : {&first, &second}) {
+      const engine::Vector3 at = insect->transform().position();
+      insect->DestroySelf(true);
+      for (ParticleId id : {ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx}) {
+        const auto& fx = *particles.pools.at(id)->item;
+        EXPECT_TRUE(fx.gameObject().activeSelf());
+        EXPECT_EQ(fx.transform().position(), at);
+      }
+    }
+    EXPECT_EQ(particles.poolRequests, 4);
+    EXPECT_EQ(particles.plays, 0);
+    EXPECT_THAT(particles.played,
+                ::testing::ElementsAre(ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx,
+                                       ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx));
+    Frames(1);
+  }
 }
 
 TEST_F(InsectsTest, AFallingInsectSinksTurnsIntangibleAndGoes) {

@@ -121,6 +121,8 @@ TEST(ScheduleFiles, BadFilesNameTheFileTheFieldAndTheReason) {
        "\"x\" is not an integer"},
       {withRow(R"({"ids": [0], "delay": [1, 2], "amount": 1, "spawnIndex": "4294967296"})"),
        "/configs/1/spawnIndex", "outside the 32-bit integer range"},
+      {withRow(R"({"ids": [0], "delay": [1, 2], "amount": 1, "spawnIndex": "3, 16"})"),
+       "/configs/1/spawnIndex", "spawn line 16 is above the last line 15"},
       {withRow(R"({"ids": [0], "delay": [3, 2], "amount": 1, "spawnIndex": "0"})"), "/configs/1/delay",
        "minimum 3 above maximum 2: minValue must be less than maxValue"},
       {withRow(R"({"ids": [0], "delay": [1, 2], "amount": 1, "spawnIndex": "0", "lines": "0"})"),
@@ -142,4 +144,51 @@ TEST(ScheduleFiles, BadFilesNameTheFileTheFieldAndTheReason) {
       EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
     }
   }
+}
+
+// Any negative line means any line; only lines above the 16th are refused,
+// at the row the designer wrote them in.
+TEST(ScheduleFiles, NegativeLinesMeanAnyAndLinesAboveTheLastNameTheirRow) {
+  auto file = [](const std::string& entries) {
+    return R"({"type": "SpawnerSequence", "seed": 1, "configs": [
+        {"ids": [0], "delay": [1, 1], "amount": 2, "spawnIndex": "0"},
+        {"ids": [0], "delay": [1, 1], "amount": 0, "spawnIndex": "9"},
+        {"ids": [1], "delay": [1, 1], "amount": 2, "spawnIndex": "-2"}], "entries": [)" +
+           entries + "]}";
+  };
+  auto entry = [](int line) {
+    return R"({"delay": 1, "typeId": 0, "spawnIndex": )" + std::to_string(line) + "}";
+  };
+  struct Case {
+    std::string text;
+    const char* pointer;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {file(entry(0) + "," + entry(0) + "," + entry(-2) + "," + entry(-2147483647 - 1)), nullptr},
+      {file(entry(0) + "," + entry(16)), "/configs/0/spawnIndex"},
+      {file(entry(0) + "," + entry(0) + "," + entry(-1) + "," + entry(2000000000)), "/configs/2/spawnIndex"},
+      {file(entry(0) + "," + entry(0) + "," + entry(-1) + "," + entry(-1) + "," + entry(16)),
+       "/entries/4/spawnIndex"},
+      {R"({"type": "SpawnerSequence", "entries": [)" + entry(-7) + "," + entry(17) + "]}",
+       "/entries/1/spawnIndex"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      const SpawnerSequence sequence = SpawnerSequenceFile::Read("spawning/s.json", c.text);
+      EXPECT_EQ(c.pointer, nullptr) << "accepted";
+      EXPECT_EQ(sequence.GetSpawnerIndexes(), std::vector<std::int32_t>{0});
+    } catch (const engine::AssetLoadException& e) {
+      ASSERT_NE(c.pointer, nullptr) << e.what();
+      EXPECT_EQ(e.pointer(), c.pointer) << e.what();
+      EXPECT_NE(e.reason().find("is above the last line 15; a negative line means any"), std::string::npos)
+          << e.what();
+    }
+  }
+
+  // A row of "-2" expands to entries the game reads as any line.
+  const std::string expanded = SpawnerSequenceFile::Expand("spawning/s.json", file(""));
+  const SpawnerSequence sequence = SpawnerSequenceFile::Read("spawning/s.json", expanded);
+  ASSERT_EQ(sequence.Size(), 4);
+  EXPECT_EQ(sequence.Get(3).spawnIndex, -2);
 }

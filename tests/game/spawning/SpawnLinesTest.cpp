@@ -3,6 +3,7 @@
 #include "core/common/ObjectToObjectFactory.h"
 #include "core/common/QvTime.h"
 #include "core/signal/Signal.h"
+#include "engine/Exceptions.h"
 #include "engine/spline/SplineComputer.h"
 #include "engine/ui/Slider.h"
 #include "game/bootstrap/GameTypes.h"
@@ -144,9 +145,18 @@ TEST_F(SpawnLinesTest, TheSpawnerCreatesTheProfilesInsectsAndClearsThemAtTheNext
     "name": "ant", "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D"}, {"type": "PathAgent"},
                                   {"type": "InsectManager"}]})")));
   profile->entries.push_back(e);
-  struct NoParticles : Quenvar::SDK::IParticles {
+  // Pools that nobody kills an insect to use.
+  struct UnusedPool : Quenvar::SDK::CircularPool::ICircularPool<Quenvar::SDK::ParticleController> {
+    Quenvar::SDK::ParticleController& Get() override {
+      throw engine::InvalidOperationException("no kills here");
+    }
+    void Reset() override {}
+    void Replace(const engine::Template&) override {}
+  };
+  struct UnusedParticles : Quenvar::SDK::IParticles {
+    UnusedPool pool;
     Quenvar::SDK::CircularPool::ICircularPool<Quenvar::SDK::ParticleController>* GetPool(Quenvar::IDS::ParticleId) override {
-      return nullptr;
+      return &pool;
     }
     void Play(Quenvar::IDS::ParticleId, engine::Vector3) override {}
   } particles;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
 #include "core/storage/IDocumentDB.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/GameStatus.h"
@@ -85,4 +88,46 @@ TEST_F(GameSceneOutOfWallsTest, AMessageLeftFromTheLastLevelIsGoneWhenTheNextSta
   EXPECT_FALSE(MessageShown());
   play->RunSeconds(1);  // the message's watch has started and finds material
   EXPECT_FALSE(MessageShown());
+}
+
+// Running out plays the message's feedback: the message pops in and the
+// material bar shakes, each back at rest once the effect is over.
+TEST_F(GameSceneOutOfWallsTest, RunningOutPopsTheMessageInAndShakesTheMaterialBar) {
+  engine::Scene& scene = *play->game->scene;
+  engine::GameObject* message = scene.Find("Canvas/BattlePanel/Body/OutOfWalls/Message");
+  engine::GameObject* bar = scene.Find("Canvas/BattlePanel/Body/Walls");
+  auto* player = scene.Find("Canvas/BattlePanel/Body/OutOfWalls")->GetComponent<engine::FeedbackPlayer>();
+  ASSERT_NE(player, nullptr);
+  struct Effect {
+    const char* what;
+    std::function<float()> read;  // the value the effect moves
+  };
+  const Effect effects[] = {
+      {"message scale", [&] { return message->transform().localScale().x; }},
+      {"bar position", [&] { return bar->transform().localPosition().x; }},
+  };
+  float rest[2];
+  for (int i = 0; i < 2; ++i) rest[i] = effects[i].read();
+
+  play->player->think = [this](testsupport::Player& p) {
+    if (Ham() > 0)
+      p.Stroke(
+          {{-6, -12.5f, 0}, {6, -12.5f, 0}, {6, -10.5f, 0}, {-6, -10.5f, 0}, {-6, -8.5f, 0}, {6, -8.5f, 0}},
+          6);
+  };
+  for (int f = 0; f < 20 * 60 && !MessageShown(); ++f) play->game->rt->RunFrame();
+  play->player->think = nullptr;
+  ASSERT_TRUE(MessageShown());
+  EXPECT_EQ(player->playCount(), 1);
+
+  float farthest[2] = {0, 0};
+  for (int f = 0; f < 30; ++f) {  // half a second
+    play->game->rt->RunFrame();
+    for (int i = 0; i < 2; ++i) farthest[i] = std::max(farthest[i], std::abs(effects[i].read() - rest[i]));
+  }
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(effects[i].what);
+    EXPECT_GT(farthest[i], i == 0 ? 0.05f : 2.f);
+    EXPECT_EQ(effects[i].read(), rest[i]);
+  }
 }

@@ -10,6 +10,8 @@
 #include "kit/ui/LevelSignalDispatcher.h"
 #include "kit/ui/MoveSignalTextRenderer.h"
 #include "kit/ui/UIBetterButton.h"
+#include "kit/ui/UIBetterButtonOncePerShow.h"
+#include "kit/ui/UIPanelNameContainer.h"
 #include "support/UiFixture.h"
 
 using namespace Quenvar::SDK;
@@ -206,6 +208,54 @@ TEST_F(ButtonsTest, DispatchersPublishEveryClickUnlessBindingIsOff) {
   EXPECT_EQ(seen.size(), 3u);
   quiet.OnClick();
   EXPECT_EQ(seen.size(), 4u);
+}
+
+// A once-per-show button acts on the first click of each showing of its
+// panel; naming the shown panel again is not a new showing.
+TEST_F(ButtonsTest, AOncePerShowButtonActsOnceForEachShowingOfItsPanel) {
+  using P = Quenvar::IDS::UIPanelName;
+  enum Step { Click, ShowWin, ShowMain };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int published;
+  };
+  const Case cases[] = {
+      {"before the panel shows", {Click, Click}, 0},
+      {"three clicks in one showing", {ShowWin, Click, Click, Click}, 1},
+      {"the shown panel named again", {ShowWin, Click, ShowWin, Click}, 1},
+      {"two showings", {ShowWin, Click, ShowMain, ShowWin, Click, Click}, 2},
+      {"shown and hidden unclicked", {ShowWin, ShowMain, Click}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bus.GetDispatcher<P>().Value(P::Main);
+    auto& panel = Rect("panel", 0, 0, 400, 400);
+    panel.AddComponent<UIPanelNameContainer>().panelNames = {P::Win};
+    auto& go = Rect("button", 0, 0, 100, 100, &panel);
+    go.AddComponent<engine::ui::Image>();
+    auto& b = go.AddComponent<UIBetterButton>();
+    b.profile = engine::AssetRef<UIBetterButtonProfile>(Profile());
+    b.children = engine::Handle<engine::Transform>(go.transform());
+    go.AddComponent<UIBetterButtonOncePerShow>();
+    auto& d = go.AddComponent<LevelBetterDispatcher>();
+    d.message = LevelSignal::Skip;
+    d.bindClickDisable = true;
+    scene().container().InjectGameObject(go);
+    int published = 0;
+    auto sub = bus.GetObservable<LevelSignal>().Subscribe(
+        [&](LevelSignal s) { published += s == LevelSignal::Skip; });
+    for (Step step : c.steps) {
+      if (step == Click) b.OnClick();
+      if (step == ShowWin) bus.GetDispatcher<P>().Value(P::Win);
+      if (step == ShowMain) bus.GetDispatcher<P>().Value(P::Main);
+    }
+    EXPECT_EQ(published, c.published);
+    sub.Dispose();
+    bus.GetDispatcher<LevelSignal>().Value(LevelSignal::None);
+    engine::Destroy(panel);
+    Frames(1);
+  }
 }
 
 TEST_F(ButtonsTest, SignalTextRendererShowsTheCurrentValueAtConstruction) {

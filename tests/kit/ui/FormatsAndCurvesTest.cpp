@@ -1,11 +1,14 @@
-#include <clocale>
-#include <string>
-
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
 #include "engine/Exceptions.h"
+#include "engine/loc/Culture.h"
 #include "kit/ui/NumberFormat.h"
 #include "kit/ui/UITweenScaleFunction.h"
+#include "support/ScopedEnv.h"
 
 using namespace Quenvar::SDK;
 
@@ -71,14 +74,45 @@ TEST(Formats, CurrencyAndNumberTexts) {
                engine::ArgumentOutOfRangeException);
 }
 
-TEST(Formats, IgnoreTheProcessLocale) {
-  const char* old = std::setlocale(LC_ALL, nullptr);
-  std::string saved = old ? old : "C";
-  bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
-  EXPECT_EQ(NumberFormat::Format(2.5f, NumberFormatType::Sec), "2.5/sec");
-  EXPECT_EQ(CurrencyFormat::BigNumber(1500), "1.50k");
-  std::setlocale(LC_ALL, saved.c_str());
-  if (!comma) GTEST_SKIP() << "no decimal-comma locale installed";
+// Sec and BigNumber write the current culture's decimal separator; Simple
+// and the process's own C locale never change a text.
+TEST(Formats, SecAndBigNumberFollowTheCurrentCultureAndSimpleStaysInvariant) {
+  const bool comma = engine::Culture::OfLocale("de_DE.UTF-8").decimalSeparator() == ",";
+  if (!comma) {
+    // CI makes one (.ci/run) and sets this, so there the case cannot pass by skipping.
+    if (std::getenv("ANTWALL_REQUIRE_COMMA_LOCALE") != nullptr)
+      FAIL() << "no de_DE.UTF-8 locale is installed";
+    GTEST_SKIP() << "no de_DE.UTF-8 locale is installed";
+  }
+  struct Case {
+    const char* lang;
+    const char* processLocale;  // setlocale: the C library's, which no text may follow
+    const char* sec;
+    const char* k;
+    const char* m;
+  };
+  const Case cases[] = {
+      {"C", "C", "2.5/sec", "1.50k", "2.50M"},
+      {"C", "de_DE.UTF-8", "2.5/sec", "1.50k", "2.50M"},
+      {"de_DE.UTF-8", "C", "2,5/sec", "1,50k", "2,50M"},
+      {"de_DE.UTF-8", "de_DE.UTF-8", "2,5/sec", "1,50k", "2,50M"},
+      {"xx_YY.UTF-8", "C", "2.5/sec", "1.50k", "2.50M"},  // not installed
+  };
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " with the C library in " + c.processLocale);
+    testsupport::ScopedEnv lang("LANG", c.lang);
+    engine::Culture::Reset();
+    ASSERT_NE(std::setlocale(LC_ALL, c.processLocale), nullptr);
+    EXPECT_EQ(NumberFormat::Format(2.5f, NumberFormatType::Sec), c.sec);
+    EXPECT_EQ(NumberFormat::Format(3.f, NumberFormatType::Sec), "3/sec");
+    EXPECT_EQ(CurrencyFormat::BigNumber(1500), c.k);
+    EXPECT_EQ(CurrencyFormat::BigNumber(2500000), c.m);
+    EXPECT_EQ(CurrencyFormat::BigNumber(-5000), "-5000");
+    EXPECT_EQ(NumberFormat::Format(2.5f, NumberFormatType::Simple), "2.5");
+    std::setlocale(LC_ALL, saved.c_str());
+  }
+  engine::Culture::Reset();
 }
 
 TEST(EasingCurves, EndpointsAndKnownValues) {

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "BuildSettings.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "services/ServicesTypes.h"
 #include "services/devtools/DebugConsole.h"
-#include "services/devtools/DeviceUniqueIdentifier.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -32,16 +29,21 @@ struct DemoScene {
 
 }  // namespace
 
-TEST(DemoAdInstaller, BindsNoConsoleByDefaultAndWhenAskedOneThatOnlyTheAllowListOpens) {
-  {
-    DemoScene demo("");
-    EXPECT_FALSE(demo.scene->container().HasBinding<Quenvar::SDK::IDebugConsole>());
+TEST(DemoAdInstaller, BindsNoConsoleByDefaultAndWhenAskedOneForcedOpen) {
+  struct Case {
+    const char* fields;
+    bool bound;
+  };
+  for (const Case& c :
+       {Case{"", false}, Case{R"(, "bindConsole": false)", false}, Case{R"(, "bindConsole": true)", true}}) {
+    SCOPED_TRACE(c.fields);
+    DemoScene demo(c.fields);
+    auto& container = demo.scene->container();
+    ASSERT_EQ(container.HasBinding<Quenvar::SDK::IDebugConsole>(), c.bound);
+    if (!c.bound) continue;
+    // The demo has no allow list: whatever this machine is, the console is open.
+    auto& console =
+        dynamic_cast<Quenvar::SDK::DebugConsole&>(container.Resolve<Quenvar::SDK::IDebugConsole>());
+    EXPECT_TRUE(console.IsActive());
   }
-  DemoScene demo(R"(, "bindConsole": true)");
-  auto& console = dynamic_cast<Quenvar::SDK::DebugConsole&>(
-      demo.scene->container().Resolve<Quenvar::SDK::IDebugConsole>());
-  const auto allowed = Quenvar::SDK::DeviceIdList(build_settings::kDebugDeviceIds);
-  const std::string device = Quenvar::SDK::DeviceUniqueIdentifier();
-  const bool listed = !device.empty() && std::find(allowed.begin(), allowed.end(), device) != allowed.end();
-  EXPECT_EQ(console.IsActive(), listed);
 }

@@ -8,10 +8,10 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "services/catalogue/InAppProducts.h"
 #include "services/consent/GDPRDialog.h"
-#include "services/notifications/LocalNotification.h"
-#include "services/rate/RateDialog.h"
+#include "services/consent/InAppProducts.h"
+#include "services/consent/LocalNotification.h"
+#include "services/consent/RateDialog.h"
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
 

@@ -1,4 +1,4 @@
-#include "services/recording/AdTimeScale.h"
+#include "services/capture/AdTimeScale.h"
 
 #include "engine/time/Time.h"
 

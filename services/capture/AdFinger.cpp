@@ -1,4 +1,4 @@
-#include "services/recording/AdFinger.h"
+#include "services/capture/AdFinger.h"
 
 #include "engine/Exceptions.h"
 #include "engine/queries/Physics.h"

@@ -5,10 +5,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/PostProcessProfile.h"
 #include "engine/time/Time.h"
-#include "services/recording/AdRecVignette.h"
-#include "services/recording/AdSettings.h"
-#include "services/recording/AdTimeScale.h"
-#include "services/recording/KeyActionObjectVisibility.h"
+#include "services/capture/AdRecVignette.h"
+#include "services/capture/AdSettings.h"
+#include "services/capture/AdTimeScale.h"
+#include "services/capture/KeyActionObjectVisibility.h"
 #include "support/EngineFixture.h"
 
 using namespace Quenvar::SDK;

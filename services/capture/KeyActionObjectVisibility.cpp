@@ -1,4 +1,4 @@
-#include "services/recording/KeyActionObjectVisibility.h"
+#include "services/capture/KeyActionObjectVisibility.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Runtime.h"

@@ -1,4 +1,4 @@
-#include "services/recording/AdSettings.h"
+#include "services/capture/AdSettings.h"
 
 #include "engine/rx/Observables.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "services/recording/AdRecEntries.h"
+#include "services/capture/AdRecEntries.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include "core/signal/Signal.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/InputSystem.h"
-#include "services/recording/AdRecEntries.h"
-#include "services/recording/AdRecHelpBrain.h"
+#include "services/capture/AdRecEntries.h"
+#include "services/capture/AdRecHelpBrain.h"
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 

@@ -3,15 +3,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "services/screenshots/CaptureScreenshot.h"
-#include "services/screenshots/ScreenShotTool.h"
+#include "services/capture/CaptureScreenshot.h"
+#include "services/capture/ScreenShotTool.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -43,7 +45,11 @@ struct CaptureProject {
 
 class ScreenshotsTest : private CaptureProject, public testsupport::EngineFixture {
  protected:
-  ScreenshotsTest() : CaptureProject(), EngineFixture(dir.str()), oldCwd(fs::current_path()) {
+  ScreenshotsTest()
+      : CaptureProject(),
+        EngineFixture(dir.str()),
+        oldCwd(fs::current_path()),
+        oldSize(engine::Screen::width(), engine::Screen::height()) {
     fs::current_path(dir.path() / "work");
     screen = std::make_unique<engine::RenderSystem>(64, 64);
     runtime().AddSystem(*screen);
@@ -54,7 +60,12 @@ class ScreenshotsTest : private CaptureProject, public testsupport::EngineFixtur
     camera->orthographicSize = 1;
     camera->backgroundColor = {0, 0, 1, 1};
   }
-  ~ScreenshotsTest() override { fs::current_path(oldCwd); }
+  // The render system sets the screen's size for the whole program: later
+  // tests expect the one they found.
+  ~ScreenshotsTest() override {
+    fs::current_path(oldCwd);
+    engine::Screen::SetSize(oldSize.first, oldSize.second);
+  }
 
   /// A square sprite of `color`, `size` wide, on `layer`.
   engine::SpriteRenderer& Square(engine::Color color, float size, const char* layer = "Default") {
@@ -72,6 +83,7 @@ class ScreenshotsTest : private CaptureProject, public testsupport::EngineFixtur
   }
 
   fs::path oldCwd;
+  std::pair<int, int> oldSize;
   std::unique_ptr<engine::RenderSystem> screen;
   engine::Camera* camera = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "services/screenshots/ScreenShotTool.h"
+#include "services/capture/ScreenShotTool.h"
 
 #include <cstdio>
 #include <ctime>

@@ -6,7 +6,7 @@
 #include "engine/input/Key.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "services/recording/IAdRecEntry.h"
+#include "services/capture/IAdRecEntry.h"
 
 namespace Quenvar::Sdk {
 

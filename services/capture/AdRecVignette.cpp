@@ -1,4 +1,4 @@
-#include "services/recording/AdRecVignette.h"
+#include "services/capture/AdRecVignette.h"
 
 #include "engine/tween/Tween.h"
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "kit/ui/UIPanelName.h"
-#include "services/recording/IAdRecEntry.h"
+#include "services/capture/IAdRecEntry.h"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "services/recording/AdRecHelpBrain.h"
+#include "services/capture/AdRecHelpBrain.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "services/rate/RateDialog.h"
+#include "services/consent/RateDialog.h"
 
 namespace Quenvar::Sdk::Tools {
 

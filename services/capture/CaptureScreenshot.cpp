@@ -1,4 +1,4 @@
-#include "services/screenshots/CaptureScreenshot.h"
+#include "services/capture/CaptureScreenshot.h"
 
 #include <chrono>
 
@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "services/screenshots/ScreenShotTool.h"
+#include "services/capture/ScreenShotTool.h"
 
 namespace Quenvar::Sdk::Tools::Screenshot {
 

@@ -1,4 +1,4 @@
-#include "services/notifications/LocalNotification.h"
+#include "services/consent/LocalNotification.h"
 
 #include "engine/Exceptions.h"
 #include "engine/loc/Localization.h"

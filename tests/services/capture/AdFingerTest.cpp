@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "kit/input/InputSimple.h"
-#include "services/recording/AdFinger.h"
+#include "services/capture/AdFinger.h"
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 
