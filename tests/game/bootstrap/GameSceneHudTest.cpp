@@ -59,13 +59,13 @@ TEST_F(GameSceneHudTest, CoinsBuyTheHammerUpgradeFromTheMainPanel) {
   Click(110, 380);
   EXPECT_EQ(hammer.Level(), 1);
   EXPECT_EQ(Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Coin), 15);
-  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Upgrades/Hammer/Value"), "2.5/sec");
+  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Upgrades/Hammer/Value"), "3.75/sec");
 }
 
 TEST_F(GameSceneHudTest, TheBattleHudShowsTheWallMaterialAndTheLevelTotal) {
   Get<Quenvar::SDK::ISignal>().GetDispatcher<GameStatus>().Value(GameStatus::Running);
-  rt->RunFrames(10);  // the first refilled unit comes after half a second
-  EXPECT_EQ(TextOf("Canvas/BattlePanel/Body/Walls/Count"), "60");
+  rt->RunFrames(10);  // the first refilled unit comes after a third of a second
+  EXPECT_EQ(TextOf("Canvas/BattlePanel/Body/Walls/Count"), "100");
   Get<Quenvar::SDK::IWallet>().Set(WalletCurrency::Ham, 0);
   rt->RunFrames(2);
   EXPECT_TRUE(scene->Find("Canvas/BattlePanel/Body/OutOfWalls/Message")->activeSelf());

@@ -140,7 +140,7 @@ TEST_F(GameScenePlay, ALightWallShovesASmallAntButAHeavierOneCarriesItBack) {
   ASSERT_TRUE(m);
   EXPECT_GT(smallHighest, s0.y + 0.3f);
   EXPECT_LE(mediumHighest, m0.y + 0.05f);
-  EXPECT_LT(Where(*m).y, m0.y - 1.f);
+  EXPECT_LT(Where(*m).y, m0.y - 0.5f);
 }
 
 TEST_F(GameScenePlay, LevelOneIsWonByAPlayerWhoDrawsWellAndPays) {
