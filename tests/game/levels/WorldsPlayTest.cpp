@@ -17,6 +17,7 @@
 #include "game/levels/WorldData.h"
 #include "game/progression/InsectKillRewardState.h"
 #include "game/spawning/InsectTypeId.h"
+#include "kit/ui/UIItemExplosionCommand.h"
 #include "support/PlaySession.h"
 #include "support/TempDir.h"
 
@@ -103,12 +104,31 @@ TEST_P(WorldPlay, IsWonByAPlayerWhoDrawsWellAndCollectingLoadsTheNextWorld) {
   EXPECT_EQ(Loaded(), list.For(World() + 1));
 }
 
-TEST_P(WorldPlay, IsLostByAPlayerWhoDrawsNothing) {
+TEST_P(WorldPlay, IsLostByAPlayerWhoDrawsNothingAndAfterTheFailNothingMovesDiesOrPays) {
   if (World() > list.count()) GTEST_SKIP() << "the list has " << list.count() << " worlds";
   testsupport::PlaySession& p = Start("none");
+  int bursts = 0;
+  engine::rx::Disposable watch = p.Bus().GetObservable<Quenvar::IDS::UIItemExplosionCommand>().Subscribe(
+      [&bursts](const Quenvar::IDS::UIItemExplosionCommand& c) {
+        bursts += c.Type != Quenvar::IDS::UIItemExplosionType::None;
+      });
   p.RunUntilTheLevelEnds(240);
-  EXPECT_EQ(p.Status(), GameStatus::Fail);
+  ASSERT_EQ(p.Status(), GameStatus::Fail);
   EXPECT_LT(p.Kills(), p.Progress().Total);
+
+  // Game time stands still on the Fail panel: the insects left stand where
+  // they are, and none dies, counts or sends coins flying.
+  const int kills = p.Kills(), burstsAtTheEnd = bursts;
+  std::vector<std::pair<Quenvar::Game::InsectManager*, engine::Vector3>> standing;
+  for (auto* m : p.player->Insects()) standing.emplace_back(m, m->transform().position());
+  ASSERT_FALSE(standing.empty());
+  p.RunSeconds(5);
+  EXPECT_EQ(p.Status(), GameStatus::Fail);
+  EXPECT_EQ(p.Kills(), kills);
+  EXPECT_EQ(bursts, burstsAtTheEnd);
+  ASSERT_EQ(p.player->Insects().size(), standing.size());
+  for (auto [m, at] : standing) EXPECT_EQ(m->transform().position(), at);
+  watch.Dispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldPlay, ::testing::Range(1, static_cast<int>(std::size(kPlan)) + 1),
