@@ -253,8 +253,8 @@ TEST(HeadlessRun, AClickOnPlayStartsTheLevelAndShowsTheBattlePanel) {
                       "UIPanelName=10", R"(Haptic="LightImpact")", "LevelSignal=1",
                       R"(Analytics={"call":"LevelStarted","level":1})",
                       R"(Level={"FailCount":0,"IsBoss":false,"LoopCount":0,"Number":1,"RestartCount":0})",
-                      "GameStatus=1", "UIPanelName=20", R"(Wallet={"Coin":0,"Ham":100})",
-                      R"(Wallet={"Coin":0,"Ham":101})", R"(Wallet={"Coin":0,"Ham":102})"}));
+                      "GameStatus=1", "UIPanelName=20", R"(Wallet={"Coin":0,"Ham":50})",
+                      R"(Wallet={"Coin":0,"Ham":51})", R"(Wallet={"Coin":0,"Ham":52})"}));
   auto battle = engine::Sprite::LoadPng(dir.str() + "/battle.png");
   EXPECT_FALSE(Near(Pixel(*battle, 20, 480), engine::Color(0x1F / 255.f, 0x3B / 255.f, 0x2A / 255.f)));  // Main is gone
   EXPECT_TRUE(Near(Pixel(*battle, 68, 800), engine::Color(0xF1 / 255.f, 0x6C / 255.f, 0x56 / 255.f)));  // HUD life icon
@@ -276,7 +276,7 @@ TEST(HeadlessRun, AStrokeAfterPlaySpendsWallMaterialByItsLength) {
   for (const auto& line : ReadLines(events))
     if (line["channel"] == "Wallet") ham.push_back(line["value"]["Ham"].get<int>());
   ASSERT_GE(ham.size(), 2u);
-  EXPECT_EQ(ham.front(), 100);  // the level's start amount
+  EXPECT_EQ(ham.front(), 50);  // the level's start amount
   int highest = *std::max_element(ham.begin(), ham.end());
   EXPECT_NEAR(highest - ham.back(), 12, 1);
 }

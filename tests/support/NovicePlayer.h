@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/loop/Runtime.h"
+#include "engine/math/Ray.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -151,6 +152,20 @@ class NovicePlayer final : public engine::IEngineSystem {
     }
     return found ? found : (history_.empty() ? nullptr : &history_.front());
   }
+
+  /// How big the ground looks at a screen point against how it looks at that
+  /// height in the first world at its start (about 22 pixels a unit of ground
+  /// across): the camera backs off as insects die, and a person judges
+  /// distances by what they see.
+  static float Scale(engine::Vector2 p) {
+    const engine::Camera& cam = *engine::Camera::main();
+    const engine::Ray ray = cam.ScreenPointToRay(p);
+    if (std::abs(ray.direction.z) < 1e-6f) return 1;
+    const engine::Vector3 ground = ray.origin + ray.direction * (-ray.origin.z / ray.direction.z);
+    const float across = glm::length(ToScreen(ground + engine::Vector3(1, 0, 0)) - p);
+    return std::clamp(across / kUnitAcross, 0.3f, 3.f);
+  }
+  static constexpr float kUnitAcross = 22;
 
   /// The outlines of the drawn images shown where they are now.
   std::vector<Outline> Drawn(const std::set<std::string>& images) const {
@@ -397,7 +412,7 @@ class NovicePlayer final : public engine::IEngineSystem {
       for (const Outline& o : deadly) {
         engine::Vector2 d = NearestOn(o, p) - p;
         const float len = glm::length(d);
-        if (len > kReach || len < 1 || d.y / len < kSteepest) continue;
+        if (len > kReach * Scale(p) || len < 1 || d.y / len < kSteepest) continue;
         if (!target || p.y < target->y) {
           target = &p;
           toward = d / len;
@@ -407,7 +422,7 @@ class NovicePlayer final : public engine::IEngineSystem {
     // Else one about to reach the nest is shoved back.
     if (!target)
       for (const engine::Vector2& p : seen->insects)
-        if (!IsFollowed(p) && p.y < nestTop + kCloseToNest && (!target || p.y < target->y)) {
+        if (!IsFollowed(p) && p.y < nestTop + kCloseToNest * Scale(p) && (!target || p.y < target->y)) {
           target = &p;
           toward = {0, 1};
           pushBack = true;
@@ -424,7 +439,7 @@ class NovicePlayer final : public engine::IEngineSystem {
     // leaning a little toward the way to the outline.
     const engine::Vector2 side = glm::normalize(engine::Vector2{toward.y, -toward.x * kLean});
     const float length = Uniform(kStrokeMin, kStrokeMax);
-    engine::Vector2 centre = ahead - toward * (pushBack ? kBelow * 0.8f : kBelow);
+    engine::Vector2 centre = ahead - toward * (pushBack ? kBelow * 0.8f : kBelow) * Scale(*target);
     // Insects slide along a wall toward where they walk: more wall that way.
     centre += side * (glm::dot(motion, side) >= 0 ? 1.f : -1.f) * (length * 0.2f);
     centre += AimError();
@@ -483,11 +498,13 @@ class NovicePlayer final : public engine::IEngineSystem {
   /// The images a person takes for what crushes an insect or swallows it.
   inline static const std::set<std::string> kDeadly{"rock",   "rock_wide", "stump", "log",
                                                     "spikes", "hole",      "trench"};
-  static constexpr float kReach = 75;          // px from an insect to something deadly above it
+  // Distances it judges by how big the ground looks where it aims, in
+  // pixels at the size the first world shows at its start.
+  static constexpr float kReach = 75;          // from an insect to something deadly above it
   static constexpr float kSteepest = 0.7f;     // how straight above it that must be (the sine)
   static constexpr float kLean = 0.5f;         // how much of the slant toward it a wall takes
-  static constexpr float kBelow = 45;          // px below the insect the wall goes
-  static constexpr float kCloseToNest = 110;   // px above the nest where an insect is shoved back
+  static constexpr float kBelow = 45;          // below the insect, where the wall goes
+  static constexpr float kCloseToNest = 110;   // above the nest, where an insect is shoved back
   static constexpr float kLead = 0.25f;        // s of walking it aims ahead
   static constexpr double kMotionLook = 0.2;   // s between the two looks that show an insect's way
   static constexpr double kFollowFor = 2.0;    // s it leaves an insect to the wall drawn for it

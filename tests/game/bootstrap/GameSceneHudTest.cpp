@@ -65,7 +65,7 @@ TEST_F(GameSceneHudTest, CoinsBuyTheHammerUpgradeFromTheMainPanel) {
 TEST_F(GameSceneHudTest, TheBattleHudShowsTheWallMaterialAndTheLevelTotal) {
   Get<Quenvar::SDK::ISignal>().GetDispatcher<GameStatus>().Value(GameStatus::Running);
   rt->RunFrames(10);  // the first refilled unit comes after a third of a second
-  EXPECT_EQ(TextOf("Canvas/BattlePanel/Body/Walls/Count"), "100");
+  EXPECT_EQ(TextOf("Canvas/BattlePanel/Body/Walls/Count"), "50");
   Get<Quenvar::SDK::IWallet>().Set(WalletCurrency::Ham, 0);
   rt->RunFrames(2);
   EXPECT_TRUE(scene->Find("Canvas/BattlePanel/Body/OutOfWalls/Message")->activeSelf());
