@@ -248,7 +248,7 @@ TEST(HeadlessRun, AClickOnPlayStartsTheLevelAndShowsTheBattlePanel) {
     if (flow.count(line["channel"].get<std::string>()))
       seen.push_back(line["channel"].get<std::string>() + "=" + line["value"].dump());
   // Start-up loads world 1 and reports it; PLAY runs the level, which gives
-  // its wall material and refills 3 units a second.
+  // its wall material and refills 2.5 units a second.
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "UIPanelName=10", R"(Haptic="LightImpact")", "LevelSignal=1",
                       R"(Analytics={"call":"LevelStarted","level":1})",

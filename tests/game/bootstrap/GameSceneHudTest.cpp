@@ -59,12 +59,12 @@ TEST_F(GameSceneHudTest, CoinsBuyTheHammerUpgradeFromTheMainPanel) {
   Click(110, 380);
   EXPECT_EQ(hammer.Level(), 1);
   EXPECT_EQ(Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Coin), 15);
-  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Upgrades/Hammer/Value"), "3.75/sec");
+  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Upgrades/Hammer/Value"), "3.25/sec");
 }
 
 TEST_F(GameSceneHudTest, TheBattleHudShowsTheWallMaterialAndTheLevelTotal) {
   Get<Quenvar::SDK::ISignal>().GetDispatcher<GameStatus>().Value(GameStatus::Running);
-  rt->RunFrames(10);  // the first refilled unit comes after a third of a second
+  rt->RunFrames(10);  // the first refilled unit comes after 0.4 s
   EXPECT_EQ(TextOf("Canvas/BattlePanel/Body/Walls/Count"), "50");
   Get<Quenvar::SDK::IWallet>().Set(WalletCurrency::Ham, 0);
   rt->RunFrames(2);
