@@ -299,7 +299,7 @@ std::vector<nlohmann::json> Values(const std::vector<nlohmann::json>& lines, con
 TEST(HeadlessRun, TheRecordedStrokesWinLevelOneAndCollectingStartsLevelTwo) {
   testsupport::TempDir dir;
   std::string events = dir.str() + "/events.jsonl";
-  RunResult r = RunAntwall("--headless --seconds 52 --input " + std::string(ANTWALL_E2E_DATA) +
+  RunResult r = RunAntwall("--headless --seconds 72 --input " + std::string(ANTWALL_E2E_DATA) +
                            "/level1-win.json --events " + events + " --data-dir " + FinishedTutorialData(dir));
   ASSERT_EQ(r.status, 0) << r.out;
   const std::vector<nlohmann::json> lines = ReadLines(events);

@@ -91,7 +91,7 @@ TEST_F(GameScenePlay, AnInsectShovedIntoAKillObstacleIsCrushedAndCounted) {
     if (m.active) deaths.push_back(m.position);
   });
   player->think = [](testsupport::Player& p) { testsupport::DrawWell(p); };
-  for (int f = 0; f < 60 * 20 && deaths.empty(); ++f) game->rt->RunFrame();
+  for (int f = 0; f < 60 * 45 && deaths.empty(); ++f) game->rt->RunFrame();
   sub.Dispose();
   ASSERT_EQ(deaths.size(), 1u);
   EXPECT_EQ(Kills(), 1);

@@ -1,21 +1,28 @@
 // Every world of the shipped list is won by a player who draws well at the
 // upgrades a player has bought by then, and lost by one who draws nothing;
-// the later worlds are not won without upgrades.
+// no insect dies of its own path; the later worlds are not won without
+// upgrades.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
 #include "core/common/Level.h"
 #include "core/economy/IWallet.h"
 #include "core/storage/IDocumentDB.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/insects/InsectDestroyMessage.h"
+#include "game/insects/Zones.h"
 #include "game/levels/Levels.h"
 #include "game/levels/WorldData.h"
+#include "game/life/Life.h"
 #include "game/progression/InsectKillRewardState.h"
 #include "game/spawning/InsectTypeId.h"
 #include "kit/ui/UIItemExplosionCommand.h"
@@ -129,6 +136,34 @@ TEST_P(WorldPlay, IsLostByAPlayerWhoDrawsNothingAndAfterTheFailNothingMovesDiesO
   EXPECT_EQ(bursts, burstsAtTheEnd);
   ASSERT_EQ(p.player->Insects().size(), standing.size());
   for (auto [m, at] : standing) EXPECT_EQ(m->transform().position(), at);
+  watch.Dispose();
+}
+
+TEST_P(WorldPlay, KillsNobodyWhenNothingIsDrawnAndEveryInsectFindsItsWay) {
+  if (World() > list.count()) GTEST_SKIP() << "the list has " << list.count() << " worlds";
+  testsupport::PlaySession& p = Start("still");
+  ASSERT_EQ(p.Status(), GameStatus::Running);
+  // Without the nest and the life border the level runs on, so every insect
+  // released in the time walks its whole path.
+  for (engine::GameObject* go : p.game->rt->ActiveScene().AllObjectsInHierarchyOrder())
+    if (go->GetComponent<TargetReachDispatcher>() || go->GetComponent<LifeBorderTrigger>())
+      go->SetActive(false);
+  std::vector<engine::Vector3> deaths;
+  engine::rx::Disposable watch =
+      p.Bus().GetObservable<InsectDestroyMessage>().Subscribe([&deaths](const InsectDestroyMessage& m) {
+        if (m.active) deaths.push_back(m.position);
+      });
+  p.RunSeconds(90);
+  EXPECT_EQ(p.Status(), GameStatus::Running);
+  for (const engine::Vector3& d : deaths) ADD_FAILURE() << "an insect died at (" << d.x << ", " << d.y << ")";
+  // A gap too narrow for an insect would leave it stuck short of the nest.
+  for (auto* m : p.player->Insects()) {
+    const engine::Vector3 at = m->transform().position();
+    if (m->agent().hasPath()) {
+      EXPECT_EQ(m->agent().pathStatus(), engine::PathStatus::Complete)
+          << "an insect of radius " << m->agent().radius() << " stuck at (" << at.x << ", " << at.y << ")";
+    }
+  }
   watch.Dispose();
 }
 

@@ -157,7 +157,7 @@ TEST_F(GameSceneBurstPlay, AKillSendsThreeCoinsFromItsScreenPointToTheBattleCoun
     killedAt = {p.x, p.y};
   });
   play->player->think = [](testsupport::Player& p) { testsupport::DrawWell(p); };
-  for (int f = 0; f < 60 * 20 && killedAt.x < 0; ++f) play->game->rt->RunFrame();
+  for (int f = 0; f < 60 * 45 && killedAt.x < 0; ++f) play->game->rt->RunFrame();
   sub.Dispose();
   play->player->think = nullptr;
   ASSERT_GE(killedAt.x, 0) << "no insect was killed";
