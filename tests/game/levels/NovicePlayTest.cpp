@@ -45,7 +45,7 @@ TEST(NovicePlay, LosesTheFirstWorldWhenItDrawsNothing) {
   g.novice.draws = false;
   g.play.RunUntilTheLevelEnds(240);
   EXPECT_EQ(g.play.Status(), GameStatus::Fail);
-  EXPECT_LT(g.play.Kills(), WorthOf(1).insects);
+  EXPECT_EQ(g.play.Kills(), 0) << "no insect dies of its own path";
   EXPECT_EQ(g.novice.strokes, 0);
 }
 
