@@ -146,7 +146,8 @@ TEST(HeadlessRun, OutOfRangeValuesInDataFilesStopTheStartUp) {
     const char* reason;
   };
   const Case cases[] = {
-      {"settings/settings.json", "/IdleLevelConfig/0/id", 2000000000, "expected one of 0, 1, 2, 3, not 2000000000"},
+      {"settings/settings.json", "/IdleLevelConfig/0/id", 2000000000,
+       "expected one of 0, 1, 2, 3, not 2000000000"},
       {"settings/settings.json", "/IdleLevelConfig/1/id", 1, "upgrade track 1 listed twice"},
       {"settings/settings.json", "/hammerStartAmount", -5, "must be from 0 to 1000000, not -5"},
       {"settings/settings.json", "/reward/initial", -3, "must be from 0 to 1000000000, not -3"},
@@ -168,17 +169,20 @@ TEST(HeadlessRun, OutOfRangeValuesInDataFilesStopTheStartUp) {
        "a drawing-zone profile needs at least one configuration"},
       {"ui/button.json", "/Other", nlohmann::json::array(), "a button profile needs at least one look"},
       {"worlds/world01.json", "/root/children/1/components/4/shape", 5, "expected one of 0, 1, not 5"},
-      {"scenes/game.json", "/objects/9/children/0/components/0/imageType", 7, "expected one of 0, 1, 2, 3, not 7"},
+      {"scenes/game.json", "/objects/9/children/0/components/0/imageType", 7,
+       "expected one of 0, 1, 2, 3, not 7"},
       {"scenes/game.json", "/objects/9/children/0/children/0/children/0/components/0/alignment", 3,
        "expected one of 0, 1, 2, not 3"},
-      {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", 0, "the scene would load itself forever"},
+      {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", 0,
+       "the scene would load itself forever"},
       {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", 9, "no scene with build index 9"},
       {"scenes/boot.json", "/objects/1/components/0/levelLoadIndex", -1, "no scene with build index -1"},
-      {"worlds/world01.json", "/root/children/8/components/0/sampleRate", 5000000, "must be from 1 to 100"},
-      {"worlds/world01.json", "/root/children/8/components/1/index", 16, "must be from 0 to 15, not 16"},
+      {"worlds/world01.json", "/root/children/9/components/0/sampleRate", 5000000, "must be from 1 to 100"},
+      {"worlds/world01.json", "/root/children/9/components/1/index", 16, "must be from 0 to 15, not 16"},
       {"scenes/game.json", "/objects/0/components/0/databaseName", "../../x.db",
        "\"../../x.db\" is not a file name inside the data folder"},
-      {"scenes/game.json", "/objects/0/components/0/databaseName", "/tmp/x.db", "\"/tmp/x.db\" is not a file name"},
+      {"scenes/game.json", "/objects/0/components/0/databaseName", "/tmp/x.db",
+       "\"/tmp/x.db\" is not a file name"},
       {"scenes/game.json", "/objects/0/components/0/databaseName", "", "\"\" is not a file name"},
   };
   for (const Case& c : cases) {
@@ -268,14 +272,13 @@ TEST(HeadlessRun, AClickOnPlayStartsTheLevelAndShowsTheBattlePanel) {
     if (flow.count(line["channel"].get<std::string>()))
       seen.push_back(line["channel"].get<std::string>() + "=" + line["value"].dump());
   // Start-up loads world 1 and reports it; PLAY runs the level, which gives
-  // its wall material and refills 3.5 units a second.
+  // its wall material and refills 2.5 units a second.
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "UIPanelName=10", R"(Haptic="LightImpact")", "LevelSignal=1",
                       R"(Analytics={"call":"LevelStarted","level":1})",
                       R"(Level={"FailCount":0,"IsBoss":false,"LoopCount":0,"Number":1,"RestartCount":0})",
-                      "GameStatus=1", "UIPanelName=20", R"(Wallet={"Coin":0,"Ham":60})",
-                      R"(Wallet={"Coin":0,"Ham":61})", R"(Wallet={"Coin":0,"Ham":62})",
-                      R"(Wallet={"Coin":0,"Ham":63})"}));
+                      "GameStatus=1", "UIPanelName=20", R"(Wallet={"Coin":0,"Ham":50})",
+                      R"(Wallet={"Coin":0,"Ham":51})", R"(Wallet={"Coin":0,"Ham":52})"}));
   auto battle = engine::Sprite::LoadPng(dir.str() + "/battle.png");
   EXPECT_FALSE(Near(Pixel(*battle, 20, 480), engine::Color(0x1F / 255.f, 0x3B / 255.f, 0x2A / 255.f)));  // Main is gone
   EXPECT_TRUE(Near(Pixel(*battle, 68, 800), engine::Color(0xF1 / 255.f, 0x6C / 255.f, 0x56 / 255.f)));  // HUD life icon
@@ -297,7 +300,7 @@ TEST(HeadlessRun, AStrokeAfterPlaySpendsWallMaterialByItsLength) {
   for (const auto& line : ReadLines(events))
     if (line["channel"] == "Wallet") ham.push_back(line["value"]["Ham"].get<int>());
   ASSERT_GE(ham.size(), 2u);
-  EXPECT_EQ(ham.front(), 60);  // the level's start amount
+  EXPECT_EQ(ham.front(), 50);  // the level's start amount
   int highest = *std::max_element(ham.begin(), ham.end());
   EXPECT_NEAR(highest - ham.back(), 12, 1);
 }
@@ -320,7 +323,7 @@ std::vector<nlohmann::json> Values(const std::vector<nlohmann::json>& lines, con
 TEST(HeadlessRun, TheRecordedStrokesWinLevelOneAndCollectingStartsLevelTwo) {
   testsupport::TempDir dir;
   std::string events = dir.str() + "/events.jsonl";
-  RunResult r = RunAntwall("--headless --seconds 52 --input " + std::string(ANTWALL_E2E_DATA) +
+  RunResult r = RunAntwall("--headless --seconds 72 --input " + std::string(ANTWALL_E2E_DATA) +
                            "/level1-win.json --events " + events + " --data-dir " + FinishedTutorialData(dir));
   ASSERT_EQ(r.status, 0) << r.out;
   const std::vector<nlohmann::json> lines = ReadLines(events);

@@ -61,6 +61,12 @@ class Player final : public engine::IEngineSystem {
         queue_.push_back({"move", screen(glm::mix(ground[i - 1], ground[i], float(k) / float(samples)))});
     queue_.push_back({"release", screen(ground.back())});
   }
+  /// A stroke through screen points, one sample a frame, then the finger lifts.
+  void Drag(const std::vector<engine::Vector2>& screen) {
+    queue_.push_back({"press", screen.front()});
+    for (std::size_t i = 1; i < screen.size(); ++i) queue_.push_back({"move", screen[i]});
+    queue_.push_back({"release", screen.back()});
+  }
   /// Waits `frames` frames before the next queued event.
   void Wait(int frames) {
     for (int i = 0; i < frames; ++i) queue_.push_back({"wait", {}});

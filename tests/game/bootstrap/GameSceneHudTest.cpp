@@ -64,7 +64,7 @@ TEST_F(GameSceneHudTest, CoinsBuyTheHammerUpgradeFromTheMainPanel) {
   Click(110, 380);
   EXPECT_EQ(hammer.Level(), 1);
   EXPECT_EQ(Get<Quenvar::SDK::IWallet>().Fortune(WalletCurrency::Coin), 15);
-  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Upgrades/Hammer/Value"), "4/sec");
+  EXPECT_EQ(TextOf("Canvas/MainPanel/Body/Upgrades/Hammer/Value"), "3.25/sec");
 }
 
 // The upgrade value and the coin amount of the Main panel follow the
@@ -112,8 +112,8 @@ TEST(GameSceneHudCulture, TheMainCardsWriteNumbersInThePlayersCulture) {
 
 TEST_F(GameSceneHudTest, TheBattleHudShowsTheWallMaterialAndTheLevelTotal) {
   Get<Quenvar::SDK::ISignal>().GetDispatcher<GameStatus>().Value(GameStatus::Running);
-  rt->RunFrames(10);  // the first refilled unit comes after half a second
-  EXPECT_EQ(TextOf("Canvas/BattlePanel/Body/Walls/Count"), "60");
+  rt->RunFrames(10);  // the first refilled unit comes after 0.4 s
+  EXPECT_EQ(TextOf("Canvas/BattlePanel/Body/Walls/Count"), "50");
   Get<Quenvar::SDK::IWallet>().Set(WalletCurrency::Ham, 0);
   rt->RunFrames(2);
   EXPECT_TRUE(scene->Find("Canvas/BattlePanel/Body/OutOfWalls/Message")->activeSelf());

@@ -61,7 +61,7 @@ TEST_F(ShippedTuning, TheGameScenesDrawingPathGraphAndRefill) {
 
 TEST_F(ShippedTuning, TheSettingsMaterialUpgradeTracksAndReward) {
   const Settings& s = game.Get<Settings>();
-  EXPECT_EQ(s.hammerStartAmount, 60);
+  EXPECT_EQ(s.hammerStartAmount, 50);
   EXPECT_EQ(s.reward.initial, 3);
   EXPECT_EQ(s.reward.coefficient, 1.15);
   struct Track {
@@ -69,7 +69,7 @@ TEST_F(ShippedTuning, TheSettingsMaterialUpgradeTracksAndReward) {
     double initial, coefficient;
     float initRefill, incRefill;
   };
-  const Track tracks[] = {{IdleLevelId::Hammer, 10, 1.5, 3.5f, 0.5f},
+  const Track tracks[] = {{IdleLevelId::Hammer, 10, 1.5, 2.5f, 0.75f},
                           {IdleLevelId::Life, 10, 1.6, 5, 1},
                           {IdleLevelId::Force, 15, 1.5, 6, 1.5f}};
   ASSERT_EQ(s.IdleLevelConfig.size(), std::size(tracks));
@@ -86,7 +86,7 @@ TEST_F(ShippedTuning, TheSettingsMaterialUpgradeTracksAndReward) {
 
 TEST_F(ShippedTuning, TheDrawingZonesInsectsAndWall) {
   // Zone type, push multiplier and material per unit of wall.
-  const int zones[][3] = {{0, 1, 1}, {2, 2, 2}, {3, 3, 3}};
+  const double zones[][3] = {{0, 1, 1}, {2, 2, 1.5}, {3, 3, 2}};
   const nlohmann::json profile = ReadAsset("settings/drawingZones.json");
   ASSERT_EQ(profile["configs"].size(), std::size(zones));
   for (std::size_t i = 0; i < std::size(zones); ++i) {
@@ -100,9 +100,9 @@ TEST_F(ShippedTuning, TheDrawingZonesInsectsAndWall) {
     const char* file;
     double mass, drag, speed, acceleration, radius, collider;
   };
-  const Insect insects[] = {{"insects/smallAnt.json", 1, 2, 1.6, 8, 0.3, 0.3},
-                            {"insects/mediumAnt.json", 3, 2, 1.2, 8, 0.45, 0.45},
-                            {"insects/bigAnt.json", 5, 2, 0.9, 8, 0.65, 0.65}};
+  const Insect insects[] = {{"insects/smallAnt.json", 1, 2, 1.1, 8, 0.3, 0.3},
+                            {"insects/mediumAnt.json", 3, 2, 0.85, 8, 0.45, 0.45},
+                            {"insects/bigAnt.json", 5, 2, 0.65, 8, 0.65, 0.65}};
   for (const Insect& expected : insects) {
     SCOPED_TRACE(expected.file);
     const nlohmann::json file = ReadAsset(expected.file);

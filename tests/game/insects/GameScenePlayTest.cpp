@@ -47,15 +47,6 @@ class GameScenePlay : public ::testing::Test {
     engine::Vector3 p = c.transform().position();
     return {p.x, p.y};
   }
-  /// Runs until an insect walks below `y`; it is returned.
-  InsectManager* FirstInsectBelow(float y) {
-    for (int f = 0; f < 60 * 30; ++f) {
-      for (InsectManager* m : player->Insects())
-        if (Where(*m).y < y) return m;
-      game->rt->RunFrame();
-    }
-    return nullptr;
-  }
 
   testsupport::TempDir dir;
   std::unique_ptr<testsupport::PlaySession> play;
@@ -67,7 +58,12 @@ class GameScenePlay : public ::testing::Test {
 
 TEST_F(GameScenePlay, AWallDrawnInFrontOfAWalkingInsectShovesItBackAndItWalksOnOnceFree) {
   Start();
-  InsectManager* insect = FirstInsectBelow(16);
+  // A small ant on open ground, clear of the logs above and beside it.
+  Bus().GetDispatcher<SpawnerInsectIdMessage>().Value({{0, InsectTypeId::SmallAnt, 0}, {-7, -11, 0}, false});
+  RunSeconds(1.2);  // it has its destination and walks
+  InsectManager* insect = nullptr;
+  for (InsectManager* m : player->Insects())
+    if (glm::length(Where(*m) - engine::Vector2(-7, -11)) < 2) insect = m;
   ASSERT_NE(insect, nullptr);
   engine::Handle<InsectManager> ant(insect);
   const engine::Vector2 before = Where(*insect);
@@ -91,10 +87,11 @@ TEST_F(GameScenePlay, AnInsectShovedIntoAKillObstacleIsCrushedAndCounted) {
     if (m.active) deaths.push_back(m.position);
   });
   player->think = [](testsupport::Player& p) { testsupport::DrawWell(p); };
-  for (int f = 0; f < 60 * 20 && deaths.empty(); ++f) game->rt->RunFrame();
+  for (int f = 0; f < 60 * 45 && deaths.empty(); ++f) game->rt->RunFrame();
   sub.Dispose();
-  ASSERT_EQ(deaths.size(), 1u);
-  EXPECT_EQ(Kills(), 1);
+  // One wall may carry two insects in at once.
+  ASSERT_GE(deaths.size(), 1u);
+  EXPECT_EQ(Kills(), static_cast<int>(deaths.size()));
   // It died against one of the kill areas, where the wall had carried it.
   bool atAnArea = false;
   for (const engine::Bounds& b : player->KillAreas()) {
@@ -140,7 +137,7 @@ TEST_F(GameScenePlay, ALightWallShovesASmallAntButAHeavierOneCarriesItBack) {
   ASSERT_TRUE(m);
   EXPECT_GT(smallHighest, s0.y + 0.3f);
   EXPECT_LE(mediumHighest, m0.y + 0.05f);
-  EXPECT_LT(Where(*m).y, m0.y - 1.f);
+  EXPECT_LT(Where(*m).y, m0.y - 0.5f);
 }
 
 TEST_F(GameScenePlay, LevelOneIsWonByAPlayerWhoDrawsWellAndPays) {

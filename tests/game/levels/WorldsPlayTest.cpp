@@ -1,6 +1,7 @@
 // Every world of the shipped list is won by a player who draws well at the
 // upgrades a player has bought by then, and lost by one who draws nothing;
-// no insect dies of its own path.
+// no insect dies of its own path; the later worlds are not won without
+// upgrades.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -242,6 +243,27 @@ TEST_P(WorldPlay, KeepsItsObstaclesFencesAndHolesInsideTheFieldThePathGraphCover
   EXPECT_NEAR(graph.center.y - graph.size.y / 2, lo.y, kEps);
   EXPECT_NEAR(graph.center.y + graph.size.y / 2, hi.y, kEps);
 }
+
+/// The later worlds of the list need the upgrades that the earlier ones pay
+/// for: drawing well at the starting upgrades does not win them.
+class LaterWorld : public WorldPlay {};
+
+TEST_P(LaterWorld, IsNotWonByAPlayerWhoDrawsWellWithoutUpgrades) {
+  const std::string data = dir.str() + "/bare";
+  std::filesystem::create_directories(data);
+  testsupport::StoreProgress(data, World(), {0, 0, 0});
+  play = std::make_unique<testsupport::PlaySession>(data);
+  play->player->think = [](testsupport::Player& pl) { testsupport::DrawWell(pl); };
+  play->RunUntilTheLevelEnds(240);
+  EXPECT_NE(play->Status(), GameStatus::Win)
+      << play->Kills() << " of " << play->Progress().Total << " killed";
+  EXPECT_LT(play->Kills(), play->Progress().Total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, LaterWorld, ::testing::Range(8, 13),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "World" + std::to_string(i.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldPlay, ::testing::Range(1, static_cast<int>(std::size(kPlan)) + 1),
                          [](const ::testing::TestParamInfo<int>& i) { return "World" + std::to_string(i.param); });

@@ -150,25 +150,30 @@ class GameSceneBurstPlay : public ::testing::Test {
 TEST_F(GameSceneBurstPlay, AKillSendsThreeCoinsFromItsScreenPointToTheBattleCounterAndTheirLandingIsHeard) {
   // The Sound choice is kept and shown, but switches no sound.
   play->game->Get<Quenvar::Game::IPlayerSetting>().Set(Quenvar::IDS::PlayerSettingName::Sound, false);
-  engine::Vector2 killedAt{-1, -1};
+  // The kills of the first frame that has any (one wall may carry two insects in at once).
+  std::vector<engine::Vector2> killedAt;
   auto sub = play->Bus().GetObservable<InsectDestroyMessage>().Subscribe([&](const InsectDestroyMessage& m) {
-    if (!m.active || killedAt.x >= 0) return;
+    if (!m.active) return;
     engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(m.position);
-    killedAt = {p.x, p.y};
+    killedAt.emplace_back(p.x, p.y);
   });
   play->player->think = [](testsupport::Player& p) { testsupport::DrawWell(p); };
-  for (int f = 0; f < 60 * 20 && killedAt.x < 0; ++f) play->game->rt->RunFrame();
+  for (int f = 0; f < 60 * 45 && killedAt.empty(); ++f) play->game->rt->RunFrame();
   sub.Dispose();
   play->player->think = nullptr;
-  ASSERT_GE(killedAt.x, 0) << "no insect was killed";
+  ASSERT_FALSE(killedAt.empty()) << "no insect was killed";
   ASSERT_EQ(play->Status(), GameStatus::Running);
   EXPECT_TRUE(plays->played().empty()) << "nothing sounds before a coin lands";
 
   engine::GameObject& counter = Object("Canvas/BattlePanel/Body/Reward");
-  Flight f = Follow(UIItemExplosionType::Coins, counter,
-                    [&](engine::Vector2 p) { return glm::length(p - killedAt); });
-  EXPECT_EQ(f.launched, 3);
-  EXPECT_EQ(f.landed, 3);
+  Flight f = Follow(UIItemExplosionType::Coins, counter, [&](engine::Vector2 p) {
+    float nearest = 1e9f;
+    for (engine::Vector2 k : killedAt) nearest = std::min(nearest, glm::length(p - k));
+    return nearest;
+  });
+  const int coins = 3 * static_cast<int>(killedAt.size());
+  EXPECT_EQ(f.launched, coins);
+  EXPECT_EQ(f.landed, coins);
   // Shown first on the insect's place on screen: pixels, though the canvas counts 1080 × 1920.
   EXPECT_LT(f.worstStart, 1.f) << "an icon started " << f.worstStart << " px from the kill";
   EXPECT_TRUE(f.endsAtTarget);

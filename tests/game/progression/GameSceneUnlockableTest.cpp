@@ -122,7 +122,7 @@ TEST_F(GameSceneUnlockableTest, ATapOnTheShownTagDuringTheLevelBuysTheRock) {
   input.Push({Quenvar::SDK::QvTouchPhase::Start, {s.x, s.y}, false});
   input.Push({Quenvar::SDK::QvTouchPhase::End, {s.x, s.y}, false});
   rt->RunFrames(2);
-  EXPECT_EQ(wallet.Fortune(WalletCurrency::Ham), 10);
+  EXPECT_EQ(wallet.Fortune(WalletCurrency::Ham), 30 - buyable->price);
   EXPECT_TRUE(buyable->content->activeSelf());
   EXPECT_FALSE(tag.activeSelf());
 }

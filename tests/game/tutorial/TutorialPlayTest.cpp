@@ -138,7 +138,7 @@ TEST_F(TutorialPlay, ANewPlayerIsCoachedThroughTheSevenStepsToTheEnd) {
   EXPECT_EQ(Message().message, LocalizationTerms::tuto_draw());
   EXPECT_EQ(Slots(), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(Highlights(), std::vector<std::string>{"DrawingFinger"});
-  EXPECT_EQ(Fortune(WalletCurrency::Ham), 65);  // the level's 60 and the hint's 5
+  EXPECT_EQ(Fortune(WalletCurrency::Ham), 55);  // the level's 50 and the hint's 5
   EXPECT_EQ(Stored(), TutorialStep::Draw);
 
   // The first point of a stroke moves on to the goal, shown three seconds later.

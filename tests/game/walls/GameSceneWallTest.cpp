@@ -77,7 +77,7 @@ TEST_F(GameSceneWallTest, AStrokeOnTheGroundBecomesAPushedWallThatLivesOutItsLif
   auto& status = scene->container().Resolve<Quenvar::SDK::ISignal>().GetDispatcher<Quenvar::Game::GameStatus>();
   ASSERT_EQ(status.Value(), Quenvar::Game::GameStatus::Running);
   int before = Ham();
-  EXPECT_GE(before, 60);  // the level's start amount, maybe one refilled unit
+  EXPECT_GE(before, 50);  // the level's start amount, maybe one refilled unit
 
   RunUntil(1.0 + 26 / 60.0);
   std::vector<Quenvar::Game::Wall*> walls = Walls();
