@@ -292,9 +292,12 @@ TEST_F(TutorialPlay, ThePurchaseCoachingCanAlwaysBeCompleted) {
   PressPlay();
   DrawWell();
   ASSERT_TRUE(RunUntil([&] { return play->Kills() >= 2; }, 60));
-  // Long slow strokes across the field keep the material near empty, and one
-  // is being drawn when the price tag shows and the coaching freezes the level.
+  // Between the walls that shove insects in, long slow strokes across the
+  // field keep the material near empty, so one is being drawn when the next
+  // kill shows the price tag and the coaching freezes the level.
   play->player->think = [](testsupport::Player& p) {
+    testsupport::DrawWell(p);
+    if (p.busy()) return;
     p.Stroke(
         {{-9, -12.5f, 0}, {-3, -12.5f, 0}, {3, -12.5f, 0}, {9, -12.5f, 0}, {3, -11.5f, 0}, {-9, -11.5f, 0}},
         12);
