@@ -68,6 +68,8 @@ void GridGraph::Validate(const GridGraphSettings& s) {
   if (!(ns > 0.f) || !std::isfinite(ns) || !(s.size.x > 0.f) || !(s.size.y > 0.f) || !Finite(s.size) ||
       !Finite(s.center))
     throw ArgumentException("a grid graph needs a finite centre, and a node size and sides above 0");
+  if (!(s.clearance >= 0.f) || !std::isfinite(s.clearance))
+    throw ArgumentException("a grid graph's clearance must be 0 or more");
   const double w = NodesAlong(s.size.x, ns), d = NodesAlong(s.size.y, ns);
   if (w * d > double(kMaxNodes))
     throw ArgumentException("a grid graph of " + std::to_string(std::int64_t(std::min(w, 1e18))) + " x " +
@@ -509,6 +511,7 @@ PathStatus GridGraph::FindPath(Vector2 start, Vector2 end, float radius, std::ve
   path.clear();
   if (!(radius >= 0.f)) throw ArgumentOutOfRangeException("the agent radius must be 0 or more");
   if (!Finite(start) || !Finite(end)) throw ArgumentException("path ends must be finite points");
+  radius += settings_.clearance;
   int from = -1, goal = -1;
   if (!NearestPassable(start, radius, from)) return PathStatus::None;
   NearestPassable(end, radius, goal);  // succeeds: some node is passable

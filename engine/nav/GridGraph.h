@@ -19,6 +19,10 @@ struct GridGraphSettings {
   Vector2 size{20, 20};
   /// Side of one square node, world units.
   float nodeSize = 0.5f;
+  /// What every search keeps from obstacles beyond the agent's radius, world
+  /// units: room for a body wider than its agent's radius and for its swing
+  /// wide of the path at corners.
+  float clearance = 0.f;
 };
 
 /// How far a search got.
@@ -34,10 +38,11 @@ enum class PathStatus : std::int32_t {
 /// neighbours. A node is blocked when an obstacle shape overlaps its square
 /// (an edge blocks every square it touches). Each free node keeps its
 /// clearance: a lower bound of the distance from its centre to the nearest
-/// blocked square. A search for an agent of radius r only uses nodes whose
-/// clearance is at least r ("passable" for r), never cuts the corner of an
-/// impassable node on a diagonal move, and returns a path straightened where
-/// the straight line keeps the same clearance. Searches reuse the graph's
+/// blocked square. A search for an agent of radius r keeps r plus the
+/// settings' `clearance` (c) from obstacles: it only uses nodes whose
+/// clearance is at least r + c ("passable" for r + c), never cuts the corner
+/// of an impassable node on a diagonal move, and returns a path straightened
+/// where the straight line keeps the same clearance. Searches reuse the graph's
 /// working memory (a ring of buckets for the open list, stamps instead of
 /// clearing): after the first few they do not allocate, and they must not
 /// run concurrently.
@@ -47,7 +52,8 @@ class GridGraph {
   static constexpr std::int64_t kMaxNodes = std::int64_t{1} << 20;
 
   /// Throws ArgumentException unless the node size and both sides are above
-  /// 0 and finite and the grid has at most kMaxNodes nodes. Every node starts free.
+  /// 0 and finite, the clearance is 0 or more and finite, and the grid has at
+  /// most kMaxNodes nodes. Every node starts free.
   explicit GridGraph(const GridGraphSettings& settings);
   /// Throws ArgumentException for settings the constructor refuses.
   static void Validate(const GridGraphSettings& settings);
@@ -87,12 +93,11 @@ class GridGraph {
   void Update(const Bounds& box, std::span<const Collider2D* const> obstacles);
 
   /// Searches from `start` to `end` for an agent of `radius` (world units,
-  /// at least 0) and writes the path into `path` (cleared first): `start`
-  /// itself, then the corners to walk through, then `end` when the search
-  /// is Complete and `end` lies on a passable node, otherwise the centre of
-  /// the last node. A start off the grid or on an impassable node first goes
-  /// to the nearest passable node; an end on an impassable node is moved to
-  /// the nearest passable node. Empty path with None.
+  /// at least 0; the search keeps `radius` + the settings' clearance) and writes the path into `path`
+  /// (cleared first): `start` itself, then the corners to walk through, then `end` when the search is
+  /// Complete and `end` lies on a passable node, otherwise the centre of the last node. A start off the grid
+  /// or on an impassable node first goes to the nearest passable node; an end on an impassable node is moved
+  /// to the nearest passable node. Empty path with None.
   PathStatus FindPath(Vector2 start, Vector2 end, float radius, std::vector<Vector2>& path);
 
  private:

@@ -76,9 +76,15 @@ void PathAgent::Steer(float dt) {
     rb = body_.get();
   }
   if (!rb || !rb->isSimulated() || rb->bodyType() != RigidbodyType2D::Dynamic) return;
+  if (isStopped_) {
+    // Held where it stands: a glide on its drag would carry it on into
+    // whatever lies ahead while the rest of the game stands still.
+    rb->setVelocity({0.f, 0.f});
+    rb->setAngularVelocity(0.f);
+    return;
+  }
   if (dt > 0.f) Turn(rb->velocity(), dt);
-  // Stopped: no steering at all, so the body keeps what contacts and drag make of it.
-  if (isStopped_ || path_.size() < 2 || !(dt > 0.f)) return;
+  if (path_.size() < 2 || !(dt > 0.f)) return;
   const Vector3 p3 = transform().position();
   const Vector2 pos(p3.x, p3.y);
   // A corner within this step's travel counts as passed.

@@ -19,15 +19,17 @@ class Rigidbody2D;
 /// contacts gave the body stays in it: a wall that pushes harder than
 /// mass × acceleration shoves the agent, and once free it walks on. It
 /// searches only when asked (`SearchPath`), never by itself, so callers
-/// decide how often paths are planned. Each step: stopped or without a
-/// path, it adds nothing and the body's drag brings it to rest; otherwise it
-/// heads for the next corner at `maxSpeed` (allowing for the body's drag),
+/// decide how often paths are planned. Each step: stopped, it holds the body
+/// where it stands (its velocity set to zero before the world steps, so only
+/// a contact within the step can nudge it); without a path, it adds nothing
+/// and the body's drag brings it to rest; otherwise it heads for the next
+/// corner at `maxSpeed` (allowing for the body's drag),
 /// and on the last leg slows so as to stop on the path's end and stays
 /// there. Nothing happens without a dynamic Rigidbody2D in the 2D world, or
 /// while the agent is disabled. Every step it also turns its object about z,
 /// by at most `rotationSpeed` degrees a second, so that the object's local
 /// +x points the way the body moves (while it moves faster than a fifth of
-/// `maxSpeed`, and at least 0.1 units a second; stopped or not).
+/// `maxSpeed`, and at least 0.1 units a second; not while stopped).
 ///
 /// Data fields: "maxSpeed", "acceleration", "radius", "rotationSpeed".
 class PathAgent final : public Component {
@@ -55,7 +57,7 @@ class PathAgent final : public Component {
   /// or not finite.
   float rotationSpeed() const { return rotationSpeed_; }
   void setRotationSpeed(float value);
-  /// While set, the agent steers not at all and keeps its path.
+  /// While set, the agent holds its body still, steers not at all and keeps its path.
   bool isStopped() const { return isStopped_; }
   void setIsStopped(bool value) { isStopped_ = value; }
 

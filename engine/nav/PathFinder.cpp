@@ -78,6 +78,7 @@ void PathFinder::Visit(FieldVisitor& v) {
   Field(v, "center", s.center);
   Field(v, "size", s.size);
   Field(v, "nodeSize", s.nodeSize);
+  Field(v, "clearance", s.clearance);
   const Project& project = Runtime::Current().project();
   // Layers by name; a layer without a name by its number.
   std::vector<std::string> layers;

@@ -19,9 +19,10 @@ class Collider2D;
 /// so obstacles moved, shown or hidden later count from the next of those.
 /// The holder enabled last and still enabled is the active one.
 ///
-/// Data fields: "center" and "size" (world x, y), "nodeSize", and
-/// "obstacleLayers" (layer names of the project; a layer without a name by
-/// its number).
+/// Data fields: "center" and "size" (world x, y), "nodeSize", "clearance"
+/// (kept from obstacles beyond each agent's radius, world units; see
+/// GridGraphSettings) and "obstacleLayers" (layer names of the project; a
+/// layer without a name by its number).
 class PathFinder final : public Component {
  public:
   ~PathFinder() override;
@@ -53,7 +54,8 @@ class PathFinder final : public Component {
   const GridGraph* graph() const { return graph_.get(); }
 
   /// Refuses (ArgumentException) a node size or size that is not above 0,
-  /// a grid above GridGraph::kMaxNodes and a layer name the project lacks.
+  /// a negative clearance, a grid above GridGraph::kMaxNodes and a layer
+  /// name the project lacks.
   void Visit(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;

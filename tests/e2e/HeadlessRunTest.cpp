@@ -244,13 +244,14 @@ TEST(HeadlessRun, AClickOnPlayStartsTheLevelAndShowsTheBattlePanel) {
     if (flow.count(line["channel"].get<std::string>()))
       seen.push_back(line["channel"].get<std::string>() + "=" + line["value"].dump());
   // Start-up loads world 1 and reports it; PLAY runs the level, which gives
-  // its wall material and refills 2 units a second.
+  // its wall material and refills 3.5 units a second.
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "UIPanelName=10", R"(Haptic="LightImpact")", "LevelSignal=1",
                       R"(Analytics={"call":"LevelStarted","level":1})",
                       R"(Level={"FailCount":0,"IsBoss":false,"LoopCount":0,"Number":1,"RestartCount":0})",
                       "GameStatus=1", "UIPanelName=20", R"(Wallet={"Coin":0,"Ham":60})",
-                      R"(Wallet={"Coin":0,"Ham":61})"}));
+                      R"(Wallet={"Coin":0,"Ham":61})", R"(Wallet={"Coin":0,"Ham":62})",
+                      R"(Wallet={"Coin":0,"Ham":63})"}));
   auto battle = engine::Sprite::LoadPng(dir.str() + "/battle.png");
   EXPECT_FALSE(Near(Pixel(*battle, 20, 480), engine::Color(0x1F / 255.f, 0x3B / 255.f, 0x2A / 255.f)));  // Main is gone
   EXPECT_TRUE(Near(Pixel(*battle, 68, 800), engine::Color(0xF1 / 255.f, 0x6C / 255.f, 0x56 / 255.f)));  // HUD life icon

@@ -30,7 +30,7 @@ class NavTypesTest : public NavTest {
 };
 
 TEST_F(NavTypesTest, SceneFilesSetTheGraphAndAgentFieldsAndTheGraphIsScannedAtLoad) {
-  WriteScene(R"({"type": "PathFinder", "center": [1, 2], "size": [12, 8], "nodeSize": 0.5,
+  WriteScene(R"({"type": "PathFinder", "center": [1, 2], "size": [12, 8], "nodeSize": 0.5, "clearance": 0.25,
                  "obstacleLayers": ["Obstacle", "Zone"]})");
   Scene& s = runtime().LoadSceneNow(0);
 
@@ -39,6 +39,7 @@ TEST_F(NavTypesTest, SceneFilesSetTheGraphAndAgentFieldsAndTheGraphIsScannedAtLo
   EXPECT_EQ(finder.settings().center, Vector2(1, 2));
   EXPECT_EQ(finder.settings().size, Vector2(12, 8));
   EXPECT_EQ(finder.settings().nodeSize, 0.5f);
+  EXPECT_EQ(finder.settings().clearance, 0.25f);
   EXPECT_EQ(finder.obstacleLayerMask(), Mask("Obstacle") | Mask("Zone"));
   ASSERT_NE(finder.graph(), nullptr);
   EXPECT_TRUE(finder.graph()->IsBlocked(finder.graph()->NodeAt({2, 1})));
@@ -58,6 +59,7 @@ TEST_F(NavTypesTest, BadGraphOrAgentFieldsFailTheLoadWithFileAndPointer) {
   const Case cases[] = {
       {R"({"type": "PathFinder", "nodeSize": 0})", "a grid graph needs"},
       {R"({"type": "PathFinder", "size": [4, -1]})", "a grid graph needs"},
+      {R"({"type": "PathFinder", "clearance": -0.1})", "a grid graph's clearance must be 0 or more"},
       {R"({"type": "PathFinder", "size": [1000, 1000], "nodeSize": 0.1})",
        "a grid graph of 10000 x 10000 nodes"},
       {R"({"type": "PathFinder", "obstacleLayers": ["Lava"]})", "unknown layer \"Lava\""},

@@ -36,11 +36,10 @@ TEST_F(NavTest, AgentWalksAroundAnObstacleAtItsSpeedAndStopsOnTheDestination) {
   EXPECT_GE(nearest, 0.5f - 0.71f * nodeSize - 3.f * 0.02f);
 }
 
-TEST_F(NavTest, StopFlagEndsTheSteeringSoDragBringsTheBodyToRestAndThePathIsKept) {
+TEST_F(NavTest, StopFlagHoldsTheBodyWhereItStandsKeepsThePathAndTheAgentWalksOnAfter) {
   Finder({0, 0}, {20, 10}, 0.5f);
   PathAgent& agent = Insect({-6, 0});
-  const float drag = 2.f;
-  agent.GetComponent<Rigidbody2D>()->setDrag(drag);
+  agent.GetComponent<Rigidbody2D>()->setDrag(2.f);
   agent.setDestination({6, 0, 0});
   agent.SearchPath();
   const std::vector<Vector2> path(agent.path().begin(), agent.path().end());
@@ -49,15 +48,13 @@ TEST_F(NavTest, StopFlagEndsTheSteeringSoDragBringsTheBodyToRestAndThePathIsKept
   ASSERT_GT(Where(agent).x, -5.f);
   EXPECT_NEAR(agent.GetComponent<Rigidbody2D>()->velocity().x, agent.maxSpeed(), 0.05f);
 
+  // At full speed, then stopped: no glide on its drag, not for a step.
   walker.stop = true;
+  Frames(1);
   const Vector2 stoppedAt = Where(agent);
-  Frames(150);
-  const Vector2 rest = Where(agent);
-  // A glide of at most speed / drag, then rest.
-  EXPECT_GT(rest.x, stoppedAt.x);
-  EXPECT_LT(rest.x - stoppedAt.x, agent.maxSpeed() / drag + 0.02f);
-  Frames(30);
-  EXPECT_LT(glm::distance(Where(agent), rest), 0.03f);
+  Frames(60);
+  EXPECT_EQ(Where(agent), stoppedAt);
+  EXPECT_EQ(agent.GetComponent<Rigidbody2D>()->velocity(), Vector2(0, 0));
   EXPECT_EQ(std::vector<Vector2>(agent.path().begin(), agent.path().end()), path);
 
   walker.stop = false;

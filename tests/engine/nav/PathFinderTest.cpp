@@ -126,17 +126,24 @@ TEST_F(NavTest, PathAroundAWallIsNearlyShortestAndKeepsTheRadiusAwayFromIt) {
   Box(wallAt, wallSize);
   const float nodeSize = 0.25f;
   PathFinder& finder = Finder({0, 0}, {20, 12}, nodeSize);
-  for (float radius : {0.f, 0.5f, 1.f}) {
-    SCOPED_TRACE(radius);
+  struct Case {
+    float radius, clearance;
+  };
+  for (Case c : {Case{0.f, 0.f}, Case{0.5f, 0.f}, Case{1.f, 0.f}, Case{0.3f, 0.2f}, Case{0.f, 1.f}}) {
+    SCOPED_TRACE(testing::Message() << "radius " << c.radius << ", clearance " << c.clearance);
+    finder.setSettings({{0, 0}, {20, 12}, nodeSize, c.clearance});
+    finder.Scan();
+    const float radius = c.radius + c.clearance;
     std::vector<Vector2> path;
     const Vector2 from{-5, -2}, to{5, -2};
-    ASSERT_EQ(finder.FindPath(from, to, radius, path), PathStatus::Complete);
+    ASSERT_EQ(finder.FindPath(from, to, c.radius, path), PathStatus::Complete);
     EXPECT_EQ(path.front(), from);
     EXPECT_EQ(path.back(), to);
-    // Distances hold at node centres and within half a node's diagonal between them.
+    // Straight lines keep the whole distance; between neighbouring nodes the
+    // way dips a little below what their centres keep.
     float nearest = 1e9f;
-    for (Vector2 p : Sample(path)) nearest = std::min(nearest, DistanceToBox(p, wallAt, wallSize));
-    EXPECT_GE(nearest, radius - 0.71f * nodeSize);
+    for (Vector2 p : Sample(path, 0.005f)) nearest = std::min(nearest, DistanceToBox(p, wallAt, wallSize));
+    EXPECT_GE(nearest, radius - 0.05f * nodeSize);
     // The shortest way round passes the top corners at the radius.
     const Vector2 corner{0.5f, 3.f};
     const float leg = glm::distance(from, Vector2(-corner.x, corner.y + radius));

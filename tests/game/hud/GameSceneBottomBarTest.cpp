@@ -133,7 +133,7 @@ TEST_F(GameSceneBottomBarTest, TheBadgeShowsWhileCoinsCoverTheCheapestUpgrade) {
   EXPECT_EQ(game->scene->Find("Canvas/UpgradePanel/Body/Tracks/Hammer/Value")
                 ->GetComponent<engine::ui::Text>()
                 ->text,
-            "2.5/sec");
+            "4/sec");
 }
 
 TEST(GameSceneBottomBar, AnUnlockedTabStaysUnlockedAfterARestart) {

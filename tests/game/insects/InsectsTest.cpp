@@ -136,7 +136,7 @@ TEST_F(InsectsTest, DestinationsFallInTheSquareAroundTheTarget) {
   }
 }
 
-TEST_F(InsectsTest, APlacedInsectWalksToTheTargetAndComesToRestWhileGameTimeIsFrozen) {
+TEST_F(InsectsTest, APlacedInsectWalksToTheTargetAndStandsStillWhileGameTimeIsFrozen) {
   InsectManager& insect = Insect({-6, -6});
   EXPECT_EQ(insect.transform().position().z, 0);  // the spawn point's z is dropped
   Seconds(0.4);
@@ -145,15 +145,13 @@ TEST_F(InsectsTest, APlacedInsectWalksToTheTargetAndComesToRestWhileGameTimeIsFr
   EXPECT_EQ(insect.schedulerId(), 0);
   EXPECT_TRUE(insect.agent().hasPath());
   Seconds(1);
-  engine::Vector3 moving = insect.transform().position();
-  EXPECT_GT(moving.x, -5.5f);
+  EXPECT_GT(insect.transform().position().x, -5.5f);
+  // At full speed when game time stops: the next step holds it, with no glide on its drag.
   QvTime::scale = 0;
-  // The agent stops steering; the body's drag takes what speed it had.
-  Seconds(2);
-  const engine::Vector3 rest = insect.transform().position();
-  EXPECT_LT(glm::distance(rest, moving), insect.speed / kDrag + 0.05f);
-  Seconds(1);
-  EXPECT_LT(glm::distance(insect.transform().position(), rest), 0.05f);
+  Steps(1);
+  const engine::Vector3 held = insect.transform().position();
+  Frames(60);
+  EXPECT_EQ(insect.transform().position(), held);
   QvTime::scale = 1;
   Seconds(4);
   engine::Vector3 there = insect.transform().position();

@@ -1,22 +1,34 @@
 // Every world of the shipped list is won by a player who draws well at the
-// upgrades a player has bought by then, and lost by one who draws nothing.
+// upgrades a player has bought by then, and lost by one who draws nothing;
+// no insect dies of its own path.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
 #include "core/common/Level.h"
 #include "core/economy/IWallet.h"
 #include "core/storage/IDocumentDB.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/nav/PathFinder.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/queries/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/insects/InsectDestroyMessage.h"
+#include "game/insects/Zones.h"
 #include "game/levels/Levels.h"
 #include "game/levels/WorldData.h"
+#include "game/life/Life.h"
 #include "game/progression/InsectKillRewardState.h"
 #include "game/spawning/InsectTypeId.h"
+#include "game/walls/DrawingZone.h"
+#include "kit/ui/UIItemExplosionCommand.h"
 #include "support/PlaySession.h"
 #include "support/TempDir.h"
 
@@ -52,6 +64,28 @@ struct WorldList {
   int count() const { return static_cast<int>(levels.size() + loop.size()); }
 };
 
+nlohmann::json ReadAsset(const std::string& file) {
+  std::ifstream in(std::string(build_settings::kAssetsDir) + "/" + file);
+  return nlohmann::json::parse(in);
+}
+
+/// The insects of world `n`'s schedule: its entries that are not `Empty`.
+int ScheduledInsects(int n) {
+  const nlohmann::json schedule =
+      ReadAsset(ReadAsset(WorldList().For(n))["spawnerSequence"].get<std::string>());
+  int insects = 0;
+  for (const auto& e : schedule["entries"])
+    insects += e["typeId"].get<int>() != static_cast<int>(InsectTypeId::Empty);
+  return insects;
+}
+
+/// Coins per kill on world `n`, from the shipped reward curve (truncated, as the game pays).
+int CoinsPerKill(int n) {
+  const nlohmann::json reward = ReadAsset("settings/settings.json")["reward"];
+  return static_cast<int>(reward["initial"].get<double>() *
+                          std::pow(reward["coefficient"].get<double>(), n - 1));
+}
+
 class WorldPlay : public ::testing::TestWithParam<int> {
  protected:
   int World() const { return GetParam(); }
@@ -81,16 +115,26 @@ TEST_P(WorldPlay, IsWonByAPlayerWhoDrawsWellAndCollectingLoadsTheNextWorld) {
   EXPECT_EQ(Loaded(), list.For(World()));
   EXPECT_EQ(p.Bus().GetDispatcher<Quenvar::SDK::Level>().Value().Number, World());
 
+  int deaths = 0;
+  engine::rx::Disposable watch = p.Bus().GetObservable<InsectDestroyMessage>().Subscribe(
+      [&deaths](const InsectDestroyMessage& m) { deaths += m.active; });
   p.player->think = [](testsupport::Player& pl) { testsupport::DrawWell(pl); };
   p.RunUntilTheLevelEnds(240);
   ASSERT_EQ(p.Status(), GameStatus::Win) << p.Kills() << " of " << p.Progress().Total << " killed";
 
-  // COLLECT pays every kill; the next world of the list follows, and the
-  // number shown, the stored number and the world loaded agree.
+  // The whole win: every insect of the schedule died once, and the payout is
+  // exactly the kills at the level's coins per kill.
+  const int insects = ScheduledInsects(World());
+  EXPECT_EQ(p.Progress().Total, insects);
+  EXPECT_EQ(deaths, insects);
+  EXPECT_EQ(p.Kills(), insects);
   auto& wallet = p.game->Get<Quenvar::SDK::IWallet>();
   const int coins = wallet.Fortune(Quenvar::SDK::WalletCurrency::Coin);
   const int payout = p.game->Get<InsectKillRewardState>().CoinsRewardAmount();
-  EXPECT_GE(payout, p.Progress().Total);
+  EXPECT_EQ(payout, insects * CoinsPerKill(World()));
+
+  // COLLECT pays it; the next world of the list follows, and the number
+  // shown, the stored number and the world loaded agree.
   p.player->think = nullptr;
   p.player->Wait(60);
   p.player->Tap(testsupport::PlaySession::kPlay);
@@ -101,14 +145,102 @@ TEST_P(WorldPlay, IsWonByAPlayerWhoDrawsWellAndCollectingLoadsTheNextWorld) {
                 LevelSignalController::kWorldKey, 0),
             World() + 1);
   EXPECT_EQ(Loaded(), list.For(World() + 1));
+  EXPECT_EQ(deaths, insects) << "nothing died after the win";
+  watch.Dispose();
 }
 
-TEST_P(WorldPlay, IsLostByAPlayerWhoDrawsNothing) {
+TEST_P(WorldPlay, IsLostByAPlayerWhoDrawsNothingAndAfterTheFailNothingMovesDiesOrPays) {
   if (World() > list.count()) GTEST_SKIP() << "the list has " << list.count() << " worlds";
   testsupport::PlaySession& p = Start("none");
+  int bursts = 0;
+  engine::rx::Disposable watch = p.Bus().GetObservable<Quenvar::IDS::UIItemExplosionCommand>().Subscribe(
+      [&bursts](const Quenvar::IDS::UIItemExplosionCommand& c) {
+        bursts += c.Type != Quenvar::IDS::UIItemExplosionType::None;
+      });
   p.RunUntilTheLevelEnds(240);
-  EXPECT_EQ(p.Status(), GameStatus::Fail);
+  ASSERT_EQ(p.Status(), GameStatus::Fail);
   EXPECT_LT(p.Kills(), p.Progress().Total);
+
+  // Game time stands still on the Fail panel: the insects left stand where
+  // they are, and none dies, counts or sends coins flying.
+  const int kills = p.Kills(), burstsAtTheEnd = bursts;
+  std::vector<std::pair<Quenvar::Game::InsectManager*, engine::Vector3>> standing;
+  for (auto* m : p.player->Insects()) standing.emplace_back(m, m->transform().position());
+  ASSERT_FALSE(standing.empty());
+  p.RunSeconds(5);
+  EXPECT_EQ(p.Status(), GameStatus::Fail);
+  EXPECT_EQ(p.Kills(), kills);
+  EXPECT_EQ(bursts, burstsAtTheEnd);
+  ASSERT_EQ(p.player->Insects().size(), standing.size());
+  for (auto [m, at] : standing) EXPECT_EQ(m->transform().position(), at);
+  watch.Dispose();
+}
+
+TEST_P(WorldPlay, KillsNobodyWhenNothingIsDrawnAndEveryInsectFindsItsWay) {
+  if (World() > list.count()) GTEST_SKIP() << "the list has " << list.count() << " worlds";
+  testsupport::PlaySession& p = Start("still");
+  ASSERT_EQ(p.Status(), GameStatus::Running);
+  // Without the nest and the life border the level runs on, so every insect
+  // released in the time walks its whole path.
+  for (engine::GameObject* go : p.game->rt->ActiveScene().AllObjectsInHierarchyOrder())
+    if (go->GetComponent<TargetReachDispatcher>() || go->GetComponent<LifeBorderTrigger>())
+      go->SetActive(false);
+  std::vector<engine::Vector3> deaths;
+  engine::rx::Disposable watch =
+      p.Bus().GetObservable<InsectDestroyMessage>().Subscribe([&deaths](const InsectDestroyMessage& m) {
+        if (m.active) deaths.push_back(m.position);
+      });
+  p.RunSeconds(90);
+  EXPECT_EQ(p.Status(), GameStatus::Running);
+  for (const engine::Vector3& d : deaths) ADD_FAILURE() << "an insect died at (" << d.x << ", " << d.y << ")";
+  // A gap too narrow for an insect would leave it stuck short of the nest.
+  for (auto* m : p.player->Insects()) {
+    const engine::Vector3 at = m->transform().position();
+    if (m->agent().hasPath()) {
+      EXPECT_EQ(m->agent().pathStatus(), engine::PathStatus::Complete)
+          << "an insect of radius " << m->agent().radius() << " stuck at (" << at.x << ", " << at.y << ")";
+    }
+  }
+  watch.Dispose();
+}
+
+TEST_P(WorldPlay, KeepsItsObstaclesFencesAndHolesInsideTheFieldThePathGraphCovers) {
+  if (World() > list.count()) GTEST_SKIP() << "the list has " << list.count() << " worlds";
+  testsupport::PlaySession& p = Start("field");
+  // The field: the drawing grounds together.
+  engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  std::vector<engine::GameObject*> things;
+  for (engine::GameObject* go : p.game->rt->ActiveScene().AllObjectsInHierarchyOrder()) {
+    if (go->GetComponent<DrawingZone>()) {
+      const auto& box = *go->GetComponent<engine::BoxCollider>();
+      for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f}) {
+          engine::Vector3 w = go->transform().TransformPoint(
+              box.center + engine::Vector3(sx * box.size.x, sy * box.size.y, 0));
+          lo = glm::min(lo, engine::Vector2(w.x, w.y));
+          hi = glm::max(hi, engine::Vector2(w.x, w.y));
+        }
+    }
+    if (go->GetComponent<ObstacleKill>() || go->GetComponent<HiddeObstacle>() ||
+        go->GetComponent<DeadZoneDispatcher>())
+      things.push_back(go);
+  }
+  ASSERT_FALSE(things.empty());
+  constexpr float kEps = 1e-3f;
+  for (engine::GameObject* go : things) {
+    const engine::Bounds b = go->GetComponent<engine::Collider2D>()->bounds();
+    EXPECT_TRUE(b.min().x >= lo.x - kEps && b.min().y >= lo.y - kEps && b.max().x <= hi.x + kEps &&
+                b.max().y <= hi.y + kEps)
+        << go->name() << " reaches (" << b.min().x << ", " << b.min().y << ")–(" << b.max().x << ", "
+        << b.max().y << ") out of the field (" << lo.x << ", " << lo.y << ")–(" << hi.x << ", " << hi.y
+        << ")";
+  }
+  // Paths stay on the field too, so an obstacle that ends at its edge closes the way there.
+  const engine::GridGraphSettings& graph = engine::PathFinder::Active()->settings();
+  EXPECT_NEAR(graph.center.x - graph.size.x / 2, lo.x, kEps);
+  EXPECT_NEAR(graph.center.x + graph.size.x / 2, hi.x, kEps);
+  EXPECT_NEAR(graph.center.y - graph.size.y / 2, lo.y, kEps);
+  EXPECT_NEAR(graph.center.y + graph.size.y / 2, hi.y, kEps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldPlay, ::testing::Range(1, static_cast<int>(std::size(kPlan)) + 1),
