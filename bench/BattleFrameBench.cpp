@@ -12,7 +12,8 @@
 // back where they started instead of being made again, so insects walk and
 // walls push them, but nothing new appears and no coin text changes.
 // Goals: the drawing under 1.5 ms of CPU at 540 x 960 and 3 ms at 1080 x
-// 1920; no allocation in a steady frame. Both report the allocations a
+// 1920; no allocation in a steady frame that draws no text for the first
+// time (the wall material counts up a few times a second in any battle). Both report the allocations a
 // frame (malloc included) and the share of frames without any; the numbers
 // are reported, never checked (today's in docs/architecture.md). Set ANTWALL_BENCH_SHOT to a PNG path to see
 // the last frame drawn.
@@ -206,13 +207,40 @@ class BattleScene {
 
 /// Heap allocations a frame, and the share of frames that made none: a
 /// frame allocates only for what is new in it (a kill's objects, a text
-/// shown for the first time), never for what it drew before.
-void ReportAllocations(benchmark::State& state, std::uint64_t allocations, std::uint64_t quiet) {
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  state.counters["alloc-free"] =
-      benchmark::Counter(static_cast<double>(quiet), benchmark::Counter::kAvgIterations);
-}
+/// shown for the first time), never for what it drew before. A text drawn
+/// for the first time (a counter that moved) is rasterised through SDL_ttf,
+/// which allocates, so the frames that draw one are also counted apart:
+/// "allocs/same-text frame" averages the others.
+struct AllocationTally {
+  std::uint64_t allocations = 0, quiet = 0, frames = 0;
+  std::uint64_t sameText = 0, sameTextAllocations = 0;
+
+  /// Runs one frame's work and counts what it allocated.
+  template <class F>
+  void Count(const engine::RenderSystem& render, F&& work) {
+    const std::uint64_t before = benchsupport::g_allocations, texts = render.textImagesMade();
+    work();
+    const std::uint64_t made = benchsupport::g_allocations - before;
+    allocations += made;
+    quiet += made == 0;
+    ++frames;
+    if (render.textImagesMade() == texts) {
+      ++sameText;
+      sameTextAllocations += made;
+    }
+  }
+
+  void Report(benchmark::State& state) const {
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["alloc-free"] =
+        benchmark::Counter(static_cast<double>(quiet), benchmark::Counter::kAvgIterations);
+    state.counters["new-text"] =
+        benchmark::Counter(static_cast<double>(frames - sameText), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/same-text frame"] =
+        sameText ? static_cast<double>(sameTextAllocations) / static_cast<double>(sameText) : 0.0;
+  }
+};
 
 /// One drawing, on its own so a profiler can count it alone.
 [[gnu::noinline]] void DrawOnce(engine::RenderSystem& render) { render.Render(); }
@@ -222,17 +250,14 @@ void BM_BattleDraw(benchmark::State& state) {
   // The battle goes on between the timed drawings, so each draws a new frame.
   battle.rt->RemoveSystem(*battle.render);
   std::int64_t frame = 0;
-  std::uint64_t allocations = 0, quiet = 0;
+  AllocationTally tally;
   for (auto _ : state) {
     state.PauseTiming();
     battle.Step(frame++);
     state.ResumeTiming();
-    const std::uint64_t before = benchsupport::g_allocations;
-    DrawOnce(*battle.render);
-    allocations += benchsupport::g_allocations - before;
-    quiet += benchsupport::g_allocations == before;
+    tally.Count(*battle.render, [&] { DrawOnce(*battle.render); });
   }
-  ReportAllocations(state, allocations, quiet);
+  tally.Report(state);
   battle.rt->AddSystem(*battle.render);
   if (const char* shot = std::getenv("ANTWALL_BENCH_SHOT")) battle.render->SaveScreenshot(shot);
   state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) +
@@ -250,17 +275,14 @@ void BM_BattleFrame(benchmark::State& state) {
   const bool steady = state.range(0) != 0;
   BattleScene battle(540, 960, steady);
   std::int64_t frame = 0;
-  std::uint64_t allocations = 0, quiet = 0;
+  AllocationTally tally;
   for (auto _ : state) {
     state.PauseTiming();
     battle.Upkeep(frame++);
     state.ResumeTiming();
-    const std::uint64_t before = benchsupport::g_allocations;
-    battle.rt->RunFrame();
-    allocations += benchsupport::g_allocations - before;
-    quiet += benchsupport::g_allocations == before;
+    tally.Count(*battle.render, [&] { battle.rt->RunFrame(); });
   }
-  ReportAllocations(state, allocations, quiet);
+  tally.Report(state);
   state.SetLabel(std::string("540x960, 100 insects, 20 walls, 20 effects, simulation and drawing") +
                  (steady ? ", steady" : ", kills"));
 }
