@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareBlit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -125,13 +126,15 @@ inline void TintRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba ti
 }
 #endif
 
+std::atomic<bool> g_wideRuns{true};
+
 #if defined(ANTWALL_AVX2_RUNS)
 bool HasAvx2() {
   static const bool has = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
   }();
-  return has;
+  return has && g_wideRuns.load(std::memory_order_relaxed);
 }
 
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Mul255x16(__m256i x, __m256i a) {
@@ -247,6 +250,8 @@ inline void RowSpan(float lo, float hi, const Pixels& dst, int& first, int& last
 }
 
 }  // namespace
+
+void SetWideRuns(bool allowed) { g_wideRuns.store(allowed, std::memory_order_relaxed); }
 
 std::vector<std::uint8_t> HalfSize(const Texels& src, int& width, int& height) {
   width = std::max(1, src.width / 2), height = std::max(1, src.height / 2);
