@@ -7,12 +7,16 @@
 // BM_BattleDraw times the drawing alone (scene, shadows, particles and the
 // HUD through the offscreen loops) at 540 x 960 and 1080 x 1920, the battle
 // going on between the timed drawings; BM_BattleFrame a whole frame with it.
+// Their "steady" runs keep the same battle without its kills and spawns: the
+// kill obstacles and dead zones are off, and walls that have moved on are put
+// back where they started instead of being made again, so insects walk and
+// walls push them, but nothing new appears and no coin text changes.
 // Goals: the drawing under 1.5 ms of CPU at 540 x 960 and 3 ms at 1080 x
-// 1920; no allocation in a frame that shows nothing new. Both report the
-// allocations a frame (malloc included) and the share of frames without
-// any; the numbers are reported, never checked (today's in
-// docs/architecture.md). Set ANTWALL_BENCH_SHOT to a PNG path to see the
-// last frame drawn.
+// 1920; no allocation in a steady frame that draws no text for the first
+// time (the wall material counts up a few times a second in any battle). Both report the allocations a
+// frame (malloc included) and the share of frames without any; the numbers
+// are reported, never checked (today's in docs/architecture.md). Set ANTWALL_BENCH_SHOT to a PNG path to see
+// the last frame drawn.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -45,6 +49,7 @@
 #include "game/bootstrap/GameTypes.h"
 #include "game/flow/GameStatus.h"
 #include "game/insects/Insects.h"
+#include "game/insects/Zones.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/Wall.h"
 
@@ -56,6 +61,8 @@ constexpr int kInsects = 100, kWalls = 20, kEffects = 20;
 // World 1's life border lies below y = -13.5: insects past this line go back
 // to the top before they cost a life, so the level never ends.
 constexpr float kArrivedBelow = -12.f, kLostX = 11.f;
+// How far a wall of the steady battle travels before it is put back.
+constexpr float kWallReach = 8.f;
 
 const std::array<const char*, 3> kKinds = {"insects/smallAnt.json", "insects/mediumAnt.json",
                                            "insects/bigAnt.json"};
@@ -65,7 +72,8 @@ class BattleScene {
   bench::OverlaidAssets files_;
 
  public:
-  explicit BattleScene(int width = 540, int height = 960) : files_("battle", ANTWALL_BENCH_BATTLE_DIR) {
+  explicit BattleScene(int width = 540, int height = 960, bool steady = false)
+      : files_("battle", ANTWALL_BENCH_BATTLE_DIR), steady_(steady) {
     engine::Runtime::Options o;
     o.assetsRoot = files_.assets().string();
     rt = std::make_unique<engine::Runtime>(std::move(o));
@@ -80,7 +88,13 @@ class BattleScene {
     rt->RunFrames(70);  // the world is made and its graph scanned
     status_ = &scene.container().Resolve<Quenvar::SDK::ISignal>().GetDispatcher<GameStatus>();
     status_->Value(GameStatus::Running);
-    factory_ = &scene.container().Resolve<engine::inject::IFactory<engine::GameObject&, const engine::Template&>>();
+    if (steady_)
+      for (engine::GameObject* go : scene.AllObjectsInHierarchyOrder()) {
+        for (auto* c : go->GetComponents<ObstacleKill>()) c->setEnabled(false);
+        for (auto* c : go->GetComponents<DeadZoneDispatcher>()) c->setEnabled(false);
+      }
+    factory_ =
+        &scene.container().Resolve<engine::inject::IFactory<engine::GameObject&, const engine::Template&>>();
     wallTemplate_ = scene.Find("Drawing")->GetComponent<DrawWallController>()->wallTemplate.shared();
     for (int i = 0; i < kInsects; ++i) MakeInsect(i);
     for (int i = 0; i < kWalls; ++i) MakeWall(i);
@@ -122,8 +136,19 @@ class BattleScene {
         insect->agent().SearchPath();
       }
     }
-    for (int i = 0; i < kWalls; ++i)
-      if (!walls_[static_cast<std::size_t>(i)]) MakeWall(i);
+    for (int i = 0; i < kWalls; ++i) {
+      engine::GameObject* go = walls_[static_cast<std::size_t>(i)].get();
+      if (!go) {
+        MakeWall(i);
+      } else if (steady_) {
+        if (auto* life = go->GetComponent<WallLife>()) life->SetLife(60.f);
+        const engine::Vector3 p = go->transform().position(), from = wallStarts_[static_cast<std::size_t>(i)];
+        if (glm::distance(glm::vec2(p.x, p.y), glm::vec2(from.x, from.y)) > kWallReach) {
+          go->transform().setPosition(from);
+          if (auto* rb = go->GetComponent<engine::Rigidbody2D>()) rb->setVelocity({0, 0});
+        }
+      }
+    }
     if (frame % 30 == 0)
       for (auto& p : effects)
         if (p) p->Play();
@@ -167,72 +192,105 @@ class BattleScene {
       wall.AddPoint(k, {x - 1.8f + 1.2f * static_cast<float>(k), y + (k == 1 || k == 2 ? 0.3f : 0.f), 0});
     wall.Release(1);
     walls_[static_cast<std::size_t>(i)].Reset(&go);
+    wallStarts_[static_cast<std::size_t>(i)] = go.transform().position();
   }
 
+  bool steady_ = false;
   Quenvar::SDK::ISignalDispatcher<GameStatus>* status_ = nullptr;
 
   engine::inject::IFactory<engine::GameObject&, const engine::Template&>* factory_ = nullptr;
   std::shared_ptr<engine::Template> wallTemplate_;
   std::array<engine::Handle<engine::GameObject>, kInsects> insects_{};
   std::array<engine::Handle<engine::GameObject>, kWalls> walls_{};
+  std::array<engine::Vector3, kWalls> wallStarts_{};
 };
 
 /// Heap allocations a frame, and the share of frames that made none: a
 /// frame allocates only for what is new in it (a kill's objects, a text
-/// shown for the first time), never for what it drew before.
-void ReportAllocations(benchmark::State& state, std::uint64_t allocations, std::uint64_t quiet) {
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  state.counters["alloc-free"] =
-      benchmark::Counter(static_cast<double>(quiet), benchmark::Counter::kAvgIterations);
-}
+/// shown for the first time), never for what it drew before. A text drawn
+/// for the first time (a counter that moved) is rasterised through SDL_ttf,
+/// which allocates, so the frames that draw one are also counted apart:
+/// "allocs/same-text frame" averages the others.
+struct AllocationTally {
+  std::uint64_t allocations = 0, quiet = 0, frames = 0;
+  std::uint64_t sameText = 0, sameTextAllocations = 0;
+
+  /// Runs one frame's work and counts what it allocated.
+  template <class F>
+  void Count(const engine::RenderSystem& render, F&& work) {
+    const std::uint64_t before = benchsupport::g_allocations, texts = render.textImagesMade();
+    work();
+    const std::uint64_t made = benchsupport::g_allocations - before;
+    allocations += made;
+    quiet += made == 0;
+    ++frames;
+    if (render.textImagesMade() == texts) {
+      ++sameText;
+      sameTextAllocations += made;
+    }
+  }
+
+  void Report(benchmark::State& state) const {
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["alloc-free"] =
+        benchmark::Counter(static_cast<double>(quiet), benchmark::Counter::kAvgIterations);
+    state.counters["new-text"] =
+        benchmark::Counter(static_cast<double>(frames - sameText), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/same-text frame"] =
+        sameText ? static_cast<double>(sameTextAllocations) / static_cast<double>(sameText) : 0.0;
+  }
+};
 
 /// One drawing, on its own so a profiler can count it alone.
 [[gnu::noinline]] void DrawOnce(engine::RenderSystem& render) { render.Render(); }
 
 void BM_BattleDraw(benchmark::State& state) {
-  BattleScene battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  BattleScene battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
   // The battle goes on between the timed drawings, so each draws a new frame.
   battle.rt->RemoveSystem(*battle.render);
   std::int64_t frame = 0;
-  std::uint64_t allocations = 0, quiet = 0;
+  AllocationTally tally;
   for (auto _ : state) {
     state.PauseTiming();
     battle.Step(frame++);
     state.ResumeTiming();
-    const std::uint64_t before = benchsupport::g_allocations;
-    DrawOnce(*battle.render);
-    allocations += benchsupport::g_allocations - before;
-    quiet += benchsupport::g_allocations == before;
+    tally.Count(*battle.render, [&] { DrawOnce(*battle.render); });
   }
-  ReportAllocations(state, allocations, quiet);
+  tally.Report(state);
   battle.rt->AddSystem(*battle.render);
   if (const char* shot = std::getenv("ANTWALL_BENCH_SHOT")) battle.render->SaveScreenshot(shot);
   state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) +
-                 ", 100 insects, 20 walls, 20 effects");
+                 ", 100 insects, 20 walls, 20 effects" + (state.range(2) ? ", steady" : ", kills"));
 }
 BENCHMARK(BM_BattleDraw)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->ArgNames({"w", "h", "steady"})
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 1})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
 void BM_BattleFrame(benchmark::State& state) {
-  BattleScene battle;
+  const bool steady = state.range(0) != 0;
+  BattleScene battle(540, 960, steady);
   std::int64_t frame = 0;
-  std::uint64_t allocations = 0, quiet = 0;
+  AllocationTally tally;
   for (auto _ : state) {
     state.PauseTiming();
     battle.Upkeep(frame++);
     state.ResumeTiming();
-    const std::uint64_t before = benchsupport::g_allocations;
-    battle.rt->RunFrame();
-    allocations += benchsupport::g_allocations - before;
-    quiet += benchsupport::g_allocations == before;
+    tally.Count(*battle.render, [&] { battle.rt->RunFrame(); });
   }
-  ReportAllocations(state, allocations, quiet);
-  state.SetLabel("540x960, 100 insects, 20 walls, 20 effects, simulation and drawing");
+  tally.Report(state);
+  state.SetLabel(std::string("540x960, 100 insects, 20 walls, 20 effects, simulation and drawing") +
+                 (steady ? ", steady" : ", kills"));
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BattleFrame)
+    ->ArgName("steady")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -402,7 +402,12 @@ PathStatus GridGraph::Search(int start, int goal, float radius, int& reached) {
   auto bucketOf = [](float f) { return static_cast<std::uint32_t>(f * float(kBucketsPerNode)); };
   std::uint32_t current = 0;
   auto push = [&](float f, int node) {
-    buckets_[std::max(bucketOf(f), current) % kBuckets].push_back(node);
+    std::vector<int>& b = buckets_[std::max(bucketOf(f), current) % kBuckets];
+    // Every bucket takes its turn in the ring: when one is full, all grow,
+    // so a few searches reach the size every later one fits in.
+    if (const std::size_t full = b.capacity(); b.size() == full)
+      for (auto& other : buckets_) other.reserve(2 * full);
+    b.push_back(node);
     ++open;
   };
   const Vector2Int goalCell = CellOf(goal);

@@ -61,6 +61,8 @@ void PathAgent::SearchPath() {
   status_ = PathStatus::None;
   next_ = 0;
   path_.clear();
+  // Room for a long path at once, so later re-plans reuse it.
+  if (path_.capacity() < kPathReserve) path_.reserve(kPathReserve);
   PathFinder* finder = PathFinder::Active();
   if (!finder) return;
   const Vector3 p = transform().position();

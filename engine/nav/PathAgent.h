@@ -92,6 +92,7 @@ class PathAgent final : public Component {
   float rotationSpeed_ = 360.f;
   bool isStopped_ = false;
   PathStatus status_ = PathStatus::None;
+  static constexpr std::size_t kPathReserve = 256;
   std::vector<Vector2> path_;
   std::size_t next_ = 0;  // index in path_ of the point the agent heads for
   Handle<Rigidbody2D> body_;

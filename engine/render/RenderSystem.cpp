@@ -321,6 +321,7 @@ struct RenderSystem::Impl final : Canvas2D {
   using ByText = std::unordered_map<std::string, T, ViewHash, std::equal_to<>>;
   std::unordered_map<int, ByText<TextImage>> textTextures;
   std::size_t textTextureCount = 0;
+  std::uint64_t textImagesMade = 0;
   std::unordered_map<int, ByText<Vector2>> measuredTexts;
   std::size_t measuredCount = 0;
 
@@ -397,8 +398,8 @@ struct RenderSystem::Impl final : Canvas2D {
 
   SDL_Texture* TextureOf(const Sprite& sprite) {
     if (auto it = textures.find(sprite.id()); it != textures.end()) return it->second;
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width(), sprite.height());
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       sprite.width(), sprite.height());
     if (!t) throw SystemException(std::string("cannot create a texture for a sprite: ") + SDL_GetError());
     SDL_UpdateTexture(t, nullptr, sprite.pixels().data(), sprite.width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -435,9 +436,9 @@ struct RenderSystem::Impl final : Canvas2D {
   soft::Texels TexelsOf(const Sprite& sprite) {
     auto it = opaqueSprites.find(sprite.id());
     if (it == opaqueSprites.end())
-      it = opaqueSprites
-               .emplace(sprite.id(), soft::Opaque(sprite.pixels().data(), sprite.pixels().size() / 4))
-               .first;
+      it =
+          opaqueSprites.emplace(sprite.id(), soft::Opaque(sprite.pixels().data(), sprite.pixels().size() / 4))
+              .first;
     return {sprite.pixels().data(), sprite.width(), sprite.height(), it->second};
   }
 
@@ -479,7 +480,9 @@ struct RenderSystem::Impl final : Canvas2D {
     bool operator==(const TintKey&) const = default;
   };
   struct TintKeyHash {
-    std::size_t operator()(const TintKey& k) const { return std::hash<std::uint64_t>()(k.sprite * 31 + k.tint); }
+    std::size_t operator()(const TintKey& k) const {
+      return std::hash<std::uint64_t>()(k.sprite * 31 + k.tint);
+    }
   };
   std::unordered_map<TintKey, std::vector<std::uint8_t>, TintKeyHash> tintedSprites;
 
@@ -566,7 +569,8 @@ struct RenderSystem::Impl final : Canvas2D {
   TTF_Font* FontOf(float pixelSize) {
     const int size = FontSize(pixelSize);
     if (auto it = fonts.find(size); it != fonts.end()) return it->second;
-    if (fonts.empty() && TTF_Init() != 0) throw SystemException(std::string("cannot start the font system: ") + TTF_GetError());
+    if (fonts.empty() && TTF_Init() != 0)
+      throw SystemException(std::string("cannot start the font system: ") + TTF_GetError());
     static const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                          "/usr/share/fonts/TTF/DejaVuSans.ttf"};
     TTF_Font* font = nullptr;
@@ -574,7 +578,8 @@ struct RenderSystem::Impl final : Canvas2D {
       if ((font = TTF_OpenFont(path, size))) break;
     if (!font) {
       if (fonts.empty()) TTF_Quit();
-      throw SystemException(std::string("cannot open the DejaVu Sans font (package fonts-dejavu-core): ") + TTF_GetError());
+      throw SystemException(std::string("cannot open the DejaVu Sans font (package fonts-dejavu-core): ") +
+                            TTF_GetError());
     }
     fonts.emplace(size, font);
     return font;
@@ -618,16 +623,20 @@ struct RenderSystem::Impl final : Canvas2D {
         throw SystemException(std::string("cannot create a text texture: ") + SDL_GetError());
       }
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      TextImage made{t, rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+      TextImage made{t, rgba->w, rgba->h,
+                     std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
       for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    rgba->w * 4, made.rgba.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+        std::copy_n(
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+            rgba->w * 4, made.rgba.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
       SDL_FreeSurface(rgba);
       image = &textTextures[fontSize].emplace(std::move(text), std::move(made)).first->second;
       ++textTextureCount;
+      ++textImagesMade;
     }
     const int tw = image->width, th = image->height;
-    SDL_FRect r = ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
+    SDL_FRect r =
+        ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
     if (soft::Pixels px; Direct(px)) {
       bands.BlitRect(px, r.x, r.y, r.x + r.w, r.y + r.h, {image->rgba.data(), tw, th}, 0, 0, 1, 1,
                      ToRgba(color));
@@ -894,7 +903,8 @@ struct RenderSystem::Impl final : Canvas2D {
       Backdrop& b = im.backdrop;
       soft::Pixels px{};
       const bool restore = !Learning() && matched == b.draws.size() &&
-                           b.pixels.size() == static_cast<std::size_t>(im.surface->pitch) * static_cast<std::size_t>(im.surface->h);
+                           b.pixels.size() == static_cast<std::size_t>(im.surface->pitch) *
+                                                  static_cast<std::size_t>(im.surface->h);
       im.Direct(px, restore);
       const std::size_t bytes = static_cast<std::size_t>(px.pitch) * static_cast<std::size_t>(px.height);
       if (restore) {
@@ -949,12 +959,14 @@ struct RenderSystem::Impl final : Canvas2D {
         float u = static_cast<float>(i) / kCells, v = static_cast<float>(j) / kCells;
         Color c = vignette.color;
         c.a = VignetteStrength(vignette, u, v);
-        vignetteVertices.push_back({{u * static_cast<float>(w), (1.f - v) * static_cast<float>(h)}, ToSdl(c), {0, 0}});
+        vignetteVertices.push_back(
+            {{u * static_cast<float>(w), (1.f - v) * static_cast<float>(h)}, ToSdl(c), {0, 0}});
       }
     if (soft::Pixels px; Direct(px)) {
       softVertices.clear();
       for (const SDL_Vertex& v : vignetteVertices)
-        softVertices.push_back({v.position.x, v.position.y, {v.color.r, v.color.g, v.color.b, v.color.a}, 0, 0});
+        softVertices.push_back(
+            {v.position.x, v.position.y, {v.color.r, v.color.g, v.color.b, v.color.a}, 0, 0});
       bands.DrawTriangles(px, softVertices.data(), static_cast<int>(softVertices.size()),
                           vignetteIndices.data(), static_cast<int>(vignetteIndices.size()), nullptr);
       return;
@@ -991,8 +1003,8 @@ struct RenderSystem::Impl final : Canvas2D {
     for (const DrawVertex& v : l.vertices)
       sdlVertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     SDL_Texture* t = l.texture && l.texture->width() > 0 ? TextureOf(*l.texture) : nullptr;
-    SDL_RenderGeometry(renderer, t, sdlVertices.data(), static_cast<int>(sdlVertices.size()), l.indices.data(),
-                       static_cast<int>(l.indices.size()));
+    SDL_RenderGeometry(renderer, t, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
+                       l.indices.data(), static_cast<int>(l.indices.size()));
   }
 };
 
@@ -1047,10 +1059,11 @@ RenderSystem::RenderSystem(int width, int height, Drawing drawing)
     : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
   impl_->sdlOnly = drawing == Drawing::SdlRenderer;
   if (width <= 0 || height <= 0)
-    throw ArgumentOutOfRangeException("offscreen size " + std::to_string(width) + " x " + std::to_string(height) +
-                                      " is not positive");
+    throw ArgumentOutOfRangeException("offscreen size " + std::to_string(width) + " x " +
+                                      std::to_string(height) + " is not positive");
   impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!impl_->surface) throw SystemException(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+  if (!impl_->surface)
+    throw SystemException(std::string("cannot create the offscreen surface: ") + SDL_GetError());
   impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
   if (!impl_->renderer) {
     std::string reason = SDL_GetError();
@@ -1157,14 +1170,17 @@ void RenderSystem::Render() {
   }
 }
 
-void RenderSystem::RequestScreenshot(std::string path) { impl_->screenshotRequests.push_back(std::move(path)); }
+void RenderSystem::RequestScreenshot(std::string path) {
+  impl_->screenshotRequests.push_back(std::move(path));
+}
 
 PixelImage RenderSystem::RenderCamera(const Camera& camera, int width, int height, Color background) {
   if (width <= 0 || height <= 0)
-    throw ArgumentOutOfRangeException("capture size " + std::to_string(width) + " x " + std::to_string(height) +
-                                      " is not positive");
+    throw ArgumentOutOfRangeException("capture size " + std::to_string(width) + " x " +
+                                      std::to_string(height) + " is not positive");
   Impl& im = *impl_;
-  SDL_Texture* target = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* target =
+      SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!target) throw SystemException(std::string("cannot create a capture target: ") + SDL_GetError());
   SDL_Texture* previousTarget = SDL_GetRenderTarget(im.renderer);
   std::string error;
@@ -1261,6 +1277,8 @@ rx::Disposable RenderSystem::AddOverlay(std::function<void(Canvas2D&)> draw) {
   return rx::Disposable::Create(
       [im, id] { std::erase_if(im->overlays, [id](const Impl::Overlay& o) { return o.id == id; }); });
 }
+
+std::uint64_t RenderSystem::textImagesMade() const { return impl_->textImagesMade; }
 
 Color RenderSystem::ReadPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_)

@@ -59,6 +59,9 @@ class RenderSystem final : public IEngineSystem {
   /// what the one on the target drew (the same draws, overlays, background
   /// and size) shows the same picture: it is neither drawn nor presented.
   std::uint64_t drawnFrames() const { return drawnFrames_; }
+  /// Texts rasterised so far: each (size, text) once while it stays in the
+  /// cache. A text drawn for the first time costs SDL_ttf's allocations.
+  std::uint64_t textImagesMade() const;
 
   int width() const { return width_; }
   int height() const { return height_; }

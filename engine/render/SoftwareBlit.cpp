@@ -1,12 +1,19 @@
 #include "engine/render/SoftwareBlit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// Blending runs take eight pixels a step where the CPU has AVX2, found when
+// first needed; the sums are those of the four-pixel loop, lane for lane.
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#define ANTWALL_AVX2_RUNS 1
+#include <immintrin.h>
 #endif
 
 namespace engine::soft {
@@ -106,7 +113,8 @@ inline void TintRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba ti
   const __m128i c = plain ? t : Mul255x8(t, k);  // tinted texel, its alpha in lanes 3 and 7
   __m128i a = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
   a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-  const __m128i s = Mul255x8(c, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full)));
+  const __m128i s =
+      Mul255x8(c, _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full)));
   return _mm_add_epi16(s, Mul255x8(dd, _mm_sub_epi16(full, a)));
 }
 
@@ -118,6 +126,54 @@ inline void TintRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba ti
 }
 #endif
 
+std::atomic<bool> g_wideRuns{true};
+
+#if defined(ANTWALL_AVX2_RUNS)
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has && g_wideRuns.load(std::memory_order_relaxed);
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Mul255x16(__m256i x, __m256i a) {
+  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+/// `TintOver2` on two pixels in each 128-bit lane.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i TintOver2x2(__m256i t, __m256i dd, __m256i k,
+                                                                       bool plain) {
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
+  const __m256i c = plain ? t : Mul255x16(t, k);
+  __m256i a = _mm256_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
+  a = _mm256_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i s =
+      Mul255x16(c, _mm256_or_si256(_mm256_andnot_si256(alphaLanes, a), _mm256_and_si256(alphaLanes, full)));
+  return _mm256_add_epi16(s, Mul255x16(dd, _mm256_sub_epi16(full, a)));
+}
+
+/// The eight-pixel steps of `TintOverRun`; returns the pixels done.
+[[gnu::target("avx2")]] int TintOverRun8(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba tint,
+                                         bool plain) {
+  const __m256i k = _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
+                                      tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8, d += 32) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + i));
+    const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    // Unpacking and packing keep to each lane: pixels 0-3 stay in the low one.
+    const __m256i lo = TintOver2x2(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(q, zero), k, plain);
+    const __m256i hi = TintOver2x2(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(q, zero), k, plain);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+#endif
+
 /// `n` texels times `tint` blended over `d`, as `Over` per pixel (a zero
 /// alpha leaves a pixel as it is, a full one replaces it: the same sums).
 inline void TintOverRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgba tint) {
@@ -125,6 +181,12 @@ inline void TintOverRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgb
 #if defined(__SSE2__)
   const __m128i k = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
   const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+#if defined(ANTWALL_AVX2_RUNS)
+  if (n >= 8 && HasAvx2()) {
+    i = TintOverRun8(d, texels, n, tint, plain);
+    d += 4 * i;
+  }
+#endif
   for (; i + 4 <= n; i += 4, d += 16) {
     const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
     const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
@@ -189,6 +251,8 @@ inline void RowSpan(float lo, float hi, const Pixels& dst, int& first, int& last
 
 }  // namespace
 
+void SetWideRuns(bool allowed) { g_wideRuns.store(allowed, std::memory_order_relaxed); }
+
 std::vector<std::uint8_t> HalfSize(const Texels& src, int& width, int& height) {
   width = std::max(1, src.width / 2), height = std::max(1, src.height / 2);
   std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
@@ -196,14 +260,20 @@ std::vector<std::uint8_t> HalfSize(const Texels& src, int& width, int& height) {
     for (int x = 0; x < width; ++x) {
       unsigned sum[4] = {0, 0, 0, 0};  // colours times alpha, and alpha
       for (int k = 0; k < 4; ++k) {
-        const int sx = std::min(src.width - 1, 2 * x + (k & 1)), sy = std::min(src.height - 1, 2 * y + (k >> 1));
+        const int sx = std::min(src.width - 1, 2 * x + (k & 1)),
+                  sy = std::min(src.height - 1, 2 * y + (k >> 1));
         const std::uint8_t* t =
-            src.data + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(src.width) + static_cast<std::size_t>(sx)) * 4;
+            src.data + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(src.width) +
+                        static_cast<std::size_t>(sx)) *
+                           4;
         for (int c = 0; c < 3; ++c) sum[c] += static_cast<unsigned>(t[c]) * t[3];
         sum[3] += t[3];
       }
-      std::uint8_t* o = &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
-      for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>(sum[3] ? (sum[c] + sum[3] / 2) / sum[3] : 0);
+      std::uint8_t* o =
+          &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+               4];
+      for (int c = 0; c < 3; ++c)
+        o[c] = static_cast<std::uint8_t>(sum[3] ? (sum[c] + sum[3] / 2) / sum[3] : 0);
       o[3] = static_cast<std::uint8_t>((sum[3] + 2) / 4);
     }
   return out;
@@ -317,14 +387,12 @@ inline float Wrap(float x, float w, float inverseW) {
 }
 
 /// A texel coordinate in 16.16 fixed point (0 for what is not a number).
-inline std::int64_t Fixed(float f) {
-  return f == f ? FloorWide(std::clamp(f, -1e9f, 1e9f) * 65536.f) : 0;
-}
+inline std::int64_t Fixed(float f) { return f == f ? FloorWide(std::clamp(f, -1e9f, 1e9f) * 65536.f) : 0; }
 
 /// `n` texels from (u, v) in steps of (du, dv), 16.16 texel units, all on
 /// the texture.
-inline void GatherInside(std::uint8_t* out, const Texels& tex, std::int64_t u, std::int64_t v, std::int64_t du,
-                         std::int64_t dv, int n) {
+inline void GatherInside(std::uint8_t* out, const Texels& tex, std::int64_t u, std::int64_t v,
+                         std::int64_t du, std::int64_t dv, int n) {
   const std::size_t pitch = static_cast<std::size_t>(tex.width);
   if ((v >> 16) == ((v + dv * (n - 1)) >> 16)) {  // one texel row, as along a row of a ground seen level
     const std::uint8_t* line = tex.data + static_cast<std::size_t>(v >> 16) * pitch * 4;
@@ -339,20 +407,22 @@ inline void GatherInside(std::uint8_t* out, const Texels& tex, std::int64_t u, s
     return;
   }
   for (int i = 0; i < n; ++i, u += du, v += dv, out += 4)
-    std::memcpy(out, tex.data + (static_cast<std::size_t>(v >> 16) * pitch + static_cast<std::size_t>(u >> 16)) * 4,
-                4);
+    std::memcpy(
+        out, tex.data + (static_cast<std::size_t>(v >> 16) * pitch + static_cast<std::size_t>(u >> 16)) * 4,
+        4);
 }
 
 /// `n` texels from (u, v) in steps of (du, dv), texel units in 16.16, into
 /// `out`: past the edges repeated, or the edge texel held.
 inline void Gather(std::uint8_t* out, const Texels& tex, std::int64_t u, std::int64_t v, std::int64_t du,
-            std::int64_t dv, int n, bool repeat) {
-  const std::int64_t wu = static_cast<std::int64_t>(tex.width) << 16, wv = static_cast<std::int64_t>(tex.height)
-                                                                              << 16;
+                   std::int64_t dv, int n, bool repeat) {
+  const std::int64_t wu = static_cast<std::int64_t>(tex.width) << 16,
+                     wv = static_cast<std::int64_t>(tex.height) << 16;
   const std::size_t pitch = static_cast<std::size_t>(tex.width);
   const auto fetch = [&](std::uint8_t* to, std::int64_t uu, std::int64_t vv) {
-    std::memcpy(to, tex.data + (static_cast<std::size_t>(vv >> 16) * pitch + static_cast<std::size_t>(uu >> 16)) * 4,
-                4);
+    std::memcpy(
+        to, tex.data + (static_cast<std::size_t>(vv >> 16) * pitch + static_cast<std::size_t>(uu >> 16)) * 4,
+        4);
   };
   if (repeat) {  // the caller wraps the start; a rounding step may leave it on the edge
     if (u < 0 || u >= wu) u %= wu, u += u < 0 ? wu : 0;
@@ -370,7 +440,8 @@ inline void Gather(std::uint8_t* out, const Texels& tex, std::int64_t u, std::in
     for (int i = 0; i < n; ++i, u += du, v += dv, out += 4) {
       const int tx = static_cast<int>(std::clamp<std::int64_t>(u >> 16, 0, maxU));
       const int ty = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, maxV));
-      std::memcpy(out, tex.data + (static_cast<std::size_t>(ty) * pitch + static_cast<std::size_t>(tx)) * 4, 4);
+      std::memcpy(out, tex.data + (static_cast<std::size_t>(ty) * pitch + static_cast<std::size_t>(tx)) * 4,
+                  4);
     }
     return;
   }
@@ -394,8 +465,14 @@ inline void Gather(std::uint8_t* out, const Texels& tex, std::int64_t u, std::in
     GatherInside(out, tex, u, v, du, dv, m);
     out += static_cast<std::ptrdiff_t>(m) * 4, n -= m;
     u += du * m, v += dv * m;
-    if (u >= wu) u -= wu; else if (u < 0) u += wu;
-    if (v >= wv) v -= wv; else if (v < 0) v += wv;
+    if (u >= wu)
+      u -= wu;
+    else if (u < 0)
+      u += wu;
+    if (v >= wv)
+      v -= wv;
+    else if (v < 0)
+      v += wv;
   }
 }
 
@@ -415,9 +492,9 @@ inline int TexelIndex(float x, int n, float inverseN, bool repeat) {
 
 /// `n` pixels of a run (up to four), each texel found alone, then blended
 /// with the sums of the runs' loops.
-void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, float iw, float ih, const Plane& pu,
-               const Plane& pv, const Plane& pq, bool perspective, bool repeat, bool copy, bool flat, Rgba fc,
-               const Plane& pr, const Plane& pg, const Plane& pb, const Plane& pa) {
+void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, float iw, float ih,
+               const Plane& pu, const Plane& pv, const Plane& pq, bool perspective, bool repeat, bool copy,
+               bool flat, Rgba fc, const Plane& pr, const Plane& pg, const Plane& pb, const Plane& pa) {
   std::uint32_t texels[4];
   float u = pu.at + pu.dx * xc + pu.dy * yc, v = pv.at + pv.dx * xc + pv.dy * yc,
         q = pq.at + pq.dx * xc + pq.dy * yc;
@@ -429,7 +506,9 @@ void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, fl
     }
     const int tx = TexelIndex(tu, tex.width, iw, repeat), ty = TexelIndex(tv, tex.height, ih, repeat);
     std::memcpy(&texels[i],
-                tex.data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.width) + static_cast<std::size_t>(tx)) * 4,
+                tex.data + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.width) +
+                            static_cast<std::size_t>(tx)) *
+                               4,
                 4);
   }
   if (copy) {
@@ -448,7 +527,8 @@ void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, fl
     std::memcpy(t, &texels[i], 4);
     const unsigned ta = Mul255(t[3], ToByte(pa.at + pa.dx * xc + pa.dy * yc));
     if (ta)
-      Over(d, Mul255(t[0], ToByte(pr.at + pr.dx * xc + pr.dy * yc)), Mul255(t[1], ToByte(pg.at + pg.dx * xc + pg.dy * yc)),
+      Over(d, Mul255(t[0], ToByte(pr.at + pr.dx * xc + pr.dy * yc)),
+           Mul255(t[1], ToByte(pg.at + pg.dx * xc + pg.dy * yc)),
            Mul255(t[2], ToByte(pb.at + pb.dx * xc + pb.dy * yc)), ta);
   }
 }
@@ -572,7 +652,8 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
     const int n = x1 - x0;
     const bool copy = plain && tex->opaque;
     if (n <= 4) {  // a few pixels (the tips of triangles, thin ribbons): each on its own
-      NarrowRun(d, n, xc, yc, *tex, itw, ith, pu, pv, pq, perspective, repeat, copy, flat, fc, pr, pg, pb, pa);
+      NarrowRun(d, n, xc, yc, *tex, itw, ith, pu, pv, pq, perspective, repeat, copy, flat, fc, pr, pg, pb,
+                pa);
       continue;
     }
     std::uint8_t* out = copy ? d : reinterpret_cast<std::uint8_t*>(row);
@@ -601,7 +682,8 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
         const float u1 = su * iq, v1 = sv * iq;
         const float step = 1.f / fm;
         Gather(out + static_cast<std::ptrdiff_t>(i) * 4, *tex, Fixed(repeat ? Wrap(u0, tw, itw) : u0),
-               Fixed(repeat ? Wrap(v0, th, ith) : v0), Fixed((u1 - u0) * step), Fixed((v1 - v0) * step), m, repeat);
+               Fixed(repeat ? Wrap(v0, th, ith) : v0), Fixed((u1 - u0) * step), Fixed((v1 - v0) * step), m,
+               repeat);
         u0 = u1, v0 = v1;
       }
     }

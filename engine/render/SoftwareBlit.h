@@ -55,7 +55,7 @@ void FillRect(const Pixels& dst, float left, float top, float right, float botto
 struct Vertex {
   float x, y;  // pixels, y down
   Rgba color;
-  float u, v;  // 0..1 across the texture; a triangle reaching past it repeats it
+  float u, v;   // 0..1 across the texture; a triangle reaching past it repeats it
   float q = 1;  // 1 / depth: texture coordinates follow the perspective it gives
 };
 
@@ -66,5 +66,10 @@ struct Vertex {
 /// in [0, 1] holds the edge texels past them; any other repeats the texture.
 void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices,
                    int indexCount, const Texels* texture);
+
+/// Whether blending runs may take eight pixels a step where the CPU has
+/// AVX2 (the default); off, they keep to the four-pixel loop every x86-64
+/// has. Either way every pixel comes out the same: tests compare the two.
+void SetWideRuns(bool allowed);
 
 }  // namespace engine::soft

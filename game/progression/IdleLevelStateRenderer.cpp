@@ -12,14 +12,16 @@ using Quenvar::SDK::WalletCurrency;
 namespace {
 IdleLevel& Track(IdleLevelGroup& group, IdleLevelId id, const engine::GameObject& owner) {
   IdleLevel* level = group.Get(id);
-  if (!level) throw engine::NullReferenceException(owner.name() + ": no upgrade track configured for this id");
+  if (!level)
+    throw engine::NullReferenceException(owner.name() + ": no upgrade track configured for this id");
   return *level;
 }
 }  // namespace
 
 void IdleLevelStateRenderer::Construct(Quenvar::SDK::ISignal&, IdleLevelGroup& group) {
   _text = &GetRequiredComponent<engine::ui::Text>();
-  engine::AddTo(Track(group, id, gameObject()).Observable().Subscribe([this](IdleLevel* l) { RxSync(*l); }), *this);
+  engine::AddTo(Track(group, id, gameObject()).Observable().Subscribe([this](IdleLevel* l) { RxSync(*l); }),
+                *this);
 }
 
 void IdleLevelStateRenderer::RxSync(IdleLevel& level) {
@@ -38,7 +40,11 @@ void IdleLevelUpgradeButton::Construct(Quenvar::SDK::IWallet& wallet, IdleLevelG
 void IdleLevelUpgradeButton::RxSync() {
   std::int32_t n = _idleLevel->CostNext();
   _isActive = _wallet->Fortune(WalletCurrency::Coin) >= n;
-  if (auto* t = price.get()) t->text = Quenvar::SDK::CurrencyFormat::BigNumber(n) + " <sprite index=3>";
+  if (auto* t = price.get()) {
+    _priceText.assign(Quenvar::SDK::CurrencyFormat::BigNumber(n));
+    _priceText += " <sprite index=3>";
+    if (t->text != _priceText) t->text = _priceText;
+  }
   _betterButton->IsActive(_isActive);
 }
 

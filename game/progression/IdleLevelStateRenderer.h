@@ -1,13 +1,14 @@
 #pragma once
+#include <string>
+
+#include "core/economy/IWallet.h"
 #include "core/signal/ISignal.h"
 #include "engine/assets/FieldVisitor.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 #include "game/progression/IdleLevel.h"
-#include "core/economy/IWallet.h"
 #include "kit/ui/NumberFormat.h"
 #include "kit/ui/UIBetterButton.h"
-
 
 namespace Quenvar::Game {
 
@@ -51,6 +52,7 @@ class IdleLevelUpgradeButton : public engine::Component {
   ::Quenvar::SDK::IWallet* _wallet = nullptr;
   bool _isActive = false;
   ::Quenvar::SDK::UIBetterButton* _betterButton = nullptr;
+  std::string _priceText;  // reused: a wallet change that keeps the price makes no string
 };
 
 /// The bottom bar's badge: shown while some upgrade is affordable.

@@ -93,8 +93,9 @@ TEST(SoftwareBlit, TintAndFillBlendLikeSourceOver) {
 int Scale(int x, int a) { return (x * a + 127) / 255; }
 
 TEST(SoftwareBlit, TintedTexturedSpansAndRectanglesMatchSourceOverPerPixel) {
-  // A texel per pixel over a patterned target, 15 wide so that runs of four
-  // and the pixels left over both show; each pixel checked against the sums,
+  // A texel per pixel over a patterned target, 15 wide so that runs of
+  // eight (where the CPU has AVX2), of four and the pixels left over all
+  // show; each pixel checked against the sums,
   // as triangles of one colour and as a tinted rectangle.
   constexpr int kW = 15, kH = 3;
   struct Case {
@@ -185,5 +186,32 @@ TEST(SoftwareBlit, BandsDrawnOneByOneLeaveWhatTheWholeTargetDrawnAtOnceDoes) {
       DrawScene(px);
     }
     EXPECT_TRUE(banded.bytes == whole.bytes) << bands << " bands";
+  }
+}
+
+// Blending runs take eight pixels a step where the CPU has AVX2: what they
+// draw must be what the four-pixel loop draws, byte for byte, for every kind
+// of drawing and over texels and targets of all byte values.
+TEST(SoftwareBlit, WideRunsDrawWhatTheFourPixelLoopDraws) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return static_cast<std::uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24); };
+  std::vector<std::uint8_t> texels(64 * 64 * 4);
+  for (auto& b : texels) b = next();
+  const Texels tex{texels.data(), 64, 64};
+  Target start(100, 100, {0, 0, 0, 0});
+  for (auto& b : start.bytes) b = next();
+  const Rgba tints[] = {{255, 255, 255, 255}, {255, 200, 100, 220}, {7, 250, 128, 3}, {90, 255, 170, 255}};
+  auto blits = [&](const Pixels& px) {
+    for (const Rgba& tint : tints) BlitRect(px, 1.5f, 2.25f, 97.75f, 99.5f, tex, 0, 0, 1, 1, tint);
+  };
+  for (auto* draw : {+[](const Pixels&) {}, +[](const Pixels& px) { DrawScene(px); }}) {
+    Target narrow = start, wide = start;
+    SetWideRuns(false);
+    draw(narrow.pixels());
+    blits(narrow.pixels());
+    SetWideRuns(true);
+    draw(wide.pixels());
+    blits(wide.pixels());
+    EXPECT_TRUE(wide.bytes == narrow.bytes);
   }
 }
