@@ -82,11 +82,11 @@ TEST(GameSceneHudCulture, TheMainCardsWriteNumbersInThePlayersCulture) {
     const char* coins;
   };
   const Case cases[] = {
-      {std::nullopt, std::nullopt, "C", "2.5/sec", "1.50k"},
-      {std::nullopt, std::nullopt, "de_DE.UTF-8", "2,5/sec", "1,50k"},
-      {std::nullopt, "de_DE.UTF-8", "C", "2,5/sec", "1,50k"},
-      {"C", "de_DE.UTF-8", "de_DE.UTF-8", "2.5/sec", "1.50k"},
-      {"", "", "de_DE.UTF-8", "2,5/sec", "1,50k"},  // empty counts as unset
+      {std::nullopt, std::nullopt, "C", "3.25/sec", "1.50k"},
+      {std::nullopt, std::nullopt, "de_DE.UTF-8", "3,25/sec", "1,50k"},
+      {std::nullopt, "de_DE.UTF-8", "C", "3,25/sec", "1,50k"},
+      {"C", "de_DE.UTF-8", "de_DE.UTF-8", "3.25/sec", "1.50k"},
+      {"", "", "de_DE.UTF-8", "3,25/sec", "1,50k"},  // empty counts as unset
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang.value_or("-") + " / " + c.lcNumeric.value_or("-") + " / " + c.lcAll.value_or("-"));
