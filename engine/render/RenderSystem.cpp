@@ -293,7 +293,25 @@ struct RenderSystem::Impl final : Canvas2D {
   KeptDraw Copy(const DrawList& l) {
     KeptDraw d;
     if (!spareDraws.empty()) {
-      d = std::move(spareDraws.back());
+      // The spare with the least room that holds the draw, else the roomiest:
+      // copies allocate only while the spares warm up.
+      const std::size_t nv = l.vertices.size(), ni = l.indices.size();
+      std::size_t pick = 0, roomiest = 0;
+      bool fits = false;
+      for (std::size_t k = 0; k < spareDraws.size(); ++k) {
+        const KeptDraw& c = spareDraws[k];
+        const std::size_t room = c.vertices.capacity() + c.indices.capacity();
+        if (room > spareDraws[roomiest].vertices.capacity() + spareDraws[roomiest].indices.capacity())
+          roomiest = k;
+        if (c.vertices.capacity() >= nv && c.indices.capacity() >= ni &&
+            (!fits || room < spareDraws[pick].vertices.capacity() + spareDraws[pick].indices.capacity())) {
+          pick = k;
+          fits = true;
+        }
+      }
+      if (!fits) pick = roomiest;
+      d = std::move(spareDraws[pick]);
+      if (pick + 1 != spareDraws.size()) spareDraws[pick] = std::move(spareDraws.back());
       spareDraws.pop_back();
     }
     d.texture = l.texture ? l.texture->id() : 0;
@@ -622,6 +640,8 @@ struct RenderSystem::Impl final : Canvas2D {
     set.font = font;
     set.ascent = TTF_FontAscent(font);
     set.height = TTF_FontHeight(font);
+    // The printable ASCII glyphs at once: a counter's next digit then costs nothing.
+    for (std::uint32_t cp = 32; cp < 127; ++cp) GlyphOf(set, cp);
     return set;
   }
 
