@@ -206,11 +206,11 @@ class BattleScene {
 };
 
 /// Heap allocations a frame, and the share of frames that made none: a
-/// frame allocates only for what is new in it (a kill's objects, a text
-/// shown for the first time), never for what it drew before. A text drawn
-/// for the first time (a counter that moved) is rasterised through SDL_ttf,
-/// which allocates, so the frames that draw one are also counted apart:
-/// "allocs/same-text frame" averages the others.
+/// frame allocates only for what is new in it (a kill's objects), never for
+/// what it drew before. A text drawn for the first time (a counter that
+/// moved) is composed from cached glyphs into a reused image, which should
+/// allocate nothing either; the frames that compose one are counted apart
+/// ("new-text") so "allocs/same-text frame", the others' average, shows it.
 struct AllocationTally {
   std::uint64_t allocations = 0, quiet = 0, frames = 0;
   std::uint64_t sameText = 0, sameTextAllocations = 0;

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
@@ -292,7 +293,25 @@ struct RenderSystem::Impl final : Canvas2D {
   KeptDraw Copy(const DrawList& l) {
     KeptDraw d;
     if (!spareDraws.empty()) {
-      d = std::move(spareDraws.back());
+      // The spare with the least room that holds the draw, else the roomiest:
+      // copies allocate only while the spares warm up.
+      const std::size_t nv = l.vertices.size(), ni = l.indices.size();
+      std::size_t pick = 0, roomiest = 0;
+      bool fits = false;
+      for (std::size_t k = 0; k < spareDraws.size(); ++k) {
+        const KeptDraw& c = spareDraws[k];
+        const std::size_t room = c.vertices.capacity() + c.indices.capacity();
+        if (room > spareDraws[roomiest].vertices.capacity() + spareDraws[roomiest].indices.capacity())
+          roomiest = k;
+        if (c.vertices.capacity() >= nv && c.indices.capacity() >= ni &&
+            (!fits || room < spareDraws[pick].vertices.capacity() + spareDraws[pick].indices.capacity())) {
+          pick = k;
+          fits = true;
+        }
+      }
+      if (!fits) pick = roomiest;
+      d = std::move(spareDraws[pick]);
+      if (pick + 1 != spareDraws.size()) spareDraws[pick] = std::move(spareDraws.back());
       spareDraws.pop_back();
     }
     d.texture = l.texture ? l.texture->id() : 0;
@@ -304,13 +323,40 @@ struct RenderSystem::Impl final : Canvas2D {
   std::uint32_t clearColor = 0;  // the frame's background, packed
   std::uint32_t Background() const { return clearColor; }
 
-  // Text: one font per pixel size, one white texture per (size, text), tinted
-  // when drawn, and each (size, text) measured once. Looked up by the text's
-  // view, so a frame that draws the texts it drew before allocates nothing.
+  // Text: one font per pixel size, each glyph rasterised once per size by
+  // the font system, and each (size, text) image composed from those glyphs
+  // into a fixed pool of white images, tinted when drawn and reused least
+  // recently used first, so a frame that draws a new text allocates nothing
+  // once warm. The font system lays a line out glyph by glyph at whole-pixel
+  // advances (its shaper adds no kerning to this font) and ORs their
+  // coverage, as the composition here does, so the images are its own.
   std::unordered_map<int, TTF_Font*> fonts;
+  struct Glyph {
+    bool made = false;
+    int left = 0, top = 0, width = 0, rows = 0, advance = 0;
+    std::vector<std::uint8_t> alpha;  // width x rows coverage
+  };
+  struct GlyphSet {
+    TTF_Font* font = nullptr;
+    int ascent = 0, height = 0;
+    Glyph ascii[128];
+    std::unordered_map<std::uint32_t, Glyph> other;
+  };
+  std::unordered_map<int, GlyphSet> glyphSets;
+  struct PlacedGlyph {
+    const Glyph* glyph;
+    int x;
+  };
+  std::vector<PlacedGlyph> placed;  // the last laid out text's glyphs
+  struct TextLayout {
+    int width = 0, height = 0, xstart = 0, ystart = 0;
+  };
   struct TextImage {
-    SDL_Texture* texture;
-    int width, height;
+    SDL_Texture* texture = nullptr;  // made when SDL's renderer draws it
+    bool textureCurrent = false;
+    int width = 0, height = 0;
+    std::uint64_t lastUse = 0;       // 0: never used
+    std::uint64_t lastFrame = 0;     // the drawn frame that last used it
     std::vector<std::uint8_t> rgba;  // for the offscreen loops
   };
   struct ViewHash {
@@ -319,20 +365,21 @@ struct RenderSystem::Impl final : Canvas2D {
   };
   template <class T>
   using ByText = std::unordered_map<std::string, T, ViewHash, std::equal_to<>>;
-  std::unordered_map<int, ByText<TextImage>> textTextures;
-  std::size_t textTextureCount = 0;
+  static constexpr std::size_t kTextImages = 256;
+  ByText<TextImage> textImages;  // keyed by the size in two bytes, then the text
+  std::string textKey;           // the key looked up, reused
+  std::uint64_t textUses = 0;
+  std::uint64_t textFrame = 1;  // counts the drawn frames
   std::uint64_t textImagesMade = 0;
-  std::unordered_map<int, ByText<Vector2>> measuredTexts;
-  std::size_t measuredCount = 0;
 
-  static int FontSize(float pixelSize) { return std::max(1, static_cast<int>(pixelSize + 0.5f)); }
+  static int FontSize(float pixelSize) { return std::clamp(static_cast<int>(pixelSize + 0.5f), 1, 4096); }
 
   void DropTextTextures() {
-    bands.Draw();  // the queue reads their pixels
-    for (auto& [size, images] : textTextures)
-      for (auto& [text, image] : images) SDL_DestroyTexture(image.texture);
-    textTextures.clear();
-    textTextureCount = 0;
+    for (auto& [key, image] : textImages) {
+      if (image.texture) SDL_DestroyTexture(image.texture);
+      image.texture = nullptr;
+      image.textureCurrent = false;
+    }
   }
 
   ~Impl() override {
@@ -585,55 +632,167 @@ struct RenderSystem::Impl final : Canvas2D {
     return font;
   }
 
-  Vector2 MeasureText(std::string_view utf8, float pixelSize) override {
-    if (utf8.empty()) return {0, static_cast<float>(TTF_FontHeight(FontOf(pixelSize)))};
-    ByText<Vector2>& sized = measuredTexts[FontSize(pixelSize)];
-    if (auto it = sized.find(utf8); it != sized.end()) return it->second;
-    if (measuredCount >= 4096) {  // texts change: keep the cache bounded
-      for (auto& [size, texts] : measuredTexts) texts.clear();
-      measuredCount = 0;
+  GlyphSet& GlyphsOf(float pixelSize) {
+    const int size = FontSize(pixelSize);
+    if (auto it = glyphSets.find(size); it != glyphSets.end()) return it->second;
+    TTF_Font* font = FontOf(pixelSize);
+    GlyphSet& set = glyphSets[size];
+    set.font = font;
+    set.ascent = TTF_FontAscent(font);
+    set.height = TTF_FontHeight(font);
+    // The printable ASCII glyphs at once: a counter's next digit then costs nothing.
+    for (std::uint32_t cp = 32; cp < 127; ++cp) GlyphOf(set, cp);
+    return set;
+  }
+
+  /// The glyph of `cp`, its coverage cut out of the font system's own image
+  /// of it alone.
+  const Glyph& GlyphOf(GlyphSet& set, std::uint32_t cp) {
+    Glyph& g = cp < 128 ? set.ascii[cp] : set.other[cp];
+    if (g.made) return g;
+    g.made = true;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(set.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
+    g.left = minx;
+    g.width = std::max(0, maxx - minx);
+    g.top = maxy;
+    g.rows = std::max(0, maxy - miny);
+    g.advance = advance;
+    if (g.width == 0 || g.rows == 0) return g;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(set.font, cp, SDL_Color{255, 255, 255, 255});
+    if (!s) throw SystemException(std::string("cannot draw a text: ") + TTF_GetError());
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) throw SystemException(std::string("cannot convert a glyph image: ") + SDL_GetError());
+    // Alone, the glyph sits at its left bearing (or 0) and at the ascent less its top (or 0).
+    const int col = std::max(0, g.left), row = std::max(0, set.ascent - g.top);
+    g.alpha.assign(static_cast<std::size_t>(g.width) * g.rows, 0);
+    for (int y = 0; y < g.rows && row + y < argb->h; ++y) {
+      const auto* line =
+          reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                 static_cast<std::ptrdiff_t>(row + y) * argb->pitch);
+      for (int x = 0; x < g.width && col + x < argb->w; ++x)
+        g.alpha[static_cast<std::size_t>(y) * g.width + x] = static_cast<std::uint8_t>(line[col + x] >> 24);
     }
-    int tw = 0, th = 0;
-    std::string text(utf8);
-    TTF_SizeUTF8(FontOf(pixelSize), text.c_str(), &tw, &th);
-    const Vector2 size{static_cast<float>(tw), static_cast<float>(th)};
-    sized.emplace(std::move(text), size);
-    ++measuredCount;
-    return size;
+    SDL_FreeSurface(argb);
+    return g;
+  }
+
+  /// The next code point of `s` from `i`; a byte that starts no valid
+  /// sequence stands for U+FFFD.
+  static std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i++]);
+    if (b0 < 0x80) return b0;
+    int more = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+    if (more < 0) return 0xFFFD;
+    std::uint32_t cp = b0 & (0x3F >> more);
+    for (int k = 0; k < more; ++k) {
+      if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+      cp = cp << 6 | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return 0xFFFD;
+    return cp;
+  }
+
+  /// Lays `utf8` out on one line into `placed`, with the font system's bounds.
+  TextLayout Lay(GlyphSet& set, std::string_view utf8) {
+    placed.clear();
+    int x = 0, minx = 0, maxx = 0, miny = 0, maxy = set.height;
+    for (std::size_t i = 0; i < utf8.size();) {
+      const std::uint32_t cp = NextCodePoint(utf8, i);
+      if (cp == 0xFEFF || cp == 0xFFFE) continue;  // byte order marks draw nothing
+      const Glyph& g = GlyphOf(set, cp);
+      const int px = x + g.left, py = set.ascent - g.top;
+      minx = std::min(minx, px);
+      maxx = std::max(maxx, px + g.width);
+      miny = std::min(miny, py);
+      maxy = std::max(maxy, py + g.rows);
+      placed.push_back({&g, x});
+      x += g.advance;
+    }
+    maxx = std::max(maxx, x);
+    return {maxx - minx, maxy - miny, -minx, -miny};
+  }
+
+  Vector2 MeasureText(std::string_view utf8, float pixelSize) override {
+    GlyphSet& set = GlyphsOf(pixelSize);
+    if (utf8.empty()) return {0, static_cast<float>(set.height)};
+    const TextLayout l = Lay(set, utf8);
+    return {static_cast<float>(l.width), static_cast<float>(l.height)};
+  }
+
+  /// The image of `utf8` at `pixelSize`, composed into the least recently
+  /// used image of the pool when it is not there; null for a text without width.
+  TextImage* TextImageOf(std::string_view utf8, float pixelSize) {
+    const int size = FontSize(pixelSize);
+    textKey.clear();
+    textKey.push_back(static_cast<char>(size >> 8));
+    textKey.push_back(static_cast<char>(size & 0xFF));
+    textKey.append(utf8);
+    ++textUses;
+    if (auto it = textImages.find(textKey); it != textImages.end()) {
+      it->second.lastUse = textUses;
+      it->second.lastFrame = textFrame;
+      return &it->second;
+    }
+    GlyphSet& set = GlyphsOf(pixelSize);
+    const TextLayout l = Lay(set, utf8);
+    if (l.width <= 0 || l.height <= 0) return nullptr;
+    if (textImages.empty()) {  // the pool, made once: keys no text has (size 0xFFFF)
+      textImages.reserve(kTextImages);
+      for (std::size_t i = 0; i < kTextImages; ++i) {
+        std::string key("\xFF\xFF");
+        key.reserve(48);
+        key += std::to_string(i);
+        textImages.emplace(std::move(key), TextImage{});
+      }
+    }
+    // The least recently used image that has room and showed in neither this
+    // frame nor the last (a counter's former value), else the least recently used.
+    const std::size_t need = static_cast<std::size_t>(l.width) * l.height * 4;
+    auto victim = textImages.end(), oldest = textImages.begin();
+    for (auto it = textImages.begin(); it != textImages.end(); ++it) {
+      const TextImage& c = it->second;
+      if (c.lastUse < oldest->second.lastUse) oldest = it;
+      if (c.lastFrame + 1 < textFrame && c.rgba.capacity() >= need &&
+          (victim == textImages.end() || c.lastUse < victim->second.lastUse))
+        victim = it;
+    }
+    if (victim == textImages.end()) victim = oldest;
+    if (victim->second.lastFrame == textFrame) bands.Draw();  // the queue may still read its pixels
+    auto node = textImages.extract(victim);
+    node.key().assign(textKey);
+    TextImage& image = node.mapped();
+    image.width = l.width;
+    image.height = l.height;
+    image.lastUse = textUses;
+    image.lastFrame = textFrame;
+    image.textureCurrent = false;
+    if (image.rgba.capacity() < need) image.rgba.reserve(std::bit_ceil(need));  // room for a longer text
+    image.rgba.resize(static_cast<std::size_t>(l.width) * l.height * 4);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+      image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+      image.rgba[i + 3] = 0;
+    }
+    for (const PlacedGlyph& p : placed) {
+      const Glyph& g = *p.glyph;
+      const int x0 = l.xstart + p.x + g.left, y0 = l.ystart + set.ascent - g.top;
+      for (int y = 0; y < g.rows; ++y) {
+        std::uint8_t* out = image.rgba.data() + (static_cast<std::size_t>(y0 + y) * l.width + x0) * 4 + 3;
+        const std::uint8_t* in = g.alpha.data() + static_cast<std::size_t>(y) * g.width;
+        for (int x = 0; x < g.width; ++x) out[x * 4] |= in[x];
+      }
+    }
+    ++textImagesMade;
+    return &textImages.insert(std::move(node)).position->second;
   }
 
   void DrawText(Vector2 bottomLeft, std::string_view utf8, float pixelSize, Color color) override {
     if (utf8.empty()) return;
-    TTF_Font* font = FontOf(pixelSize);
-    const int fontSize = FontSize(pixelSize);
-    TextImage* image = nullptr;
-    if (auto sized = textTextures.find(fontSize); sized != textTextures.end())
-      if (auto it = sized->second.find(utf8); it != sized->second.end()) image = &it->second;
-    if (!image) {
-      if (textTextureCount > 512) DropTextTextures();  // texts change: keep the cache bounded
-      std::string text(utf8);
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-      if (!s) throw SystemException(std::string("cannot draw a text: ") + TTF_GetError());
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-      SDL_FreeSurface(s);
-      if (!t || !rgba) {
-        SDL_FreeSurface(rgba);
-        if (t) SDL_DestroyTexture(t);
-        throw SystemException(std::string("cannot create a text texture: ") + SDL_GetError());
-      }
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      TextImage made{t, rgba->w, rgba->h,
-                     std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-      for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-            rgba->w * 4, made.rgba.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-      SDL_FreeSurface(rgba);
-      image = &textTextures[fontSize].emplace(std::move(text), std::move(made)).first->second;
-      ++textTextureCount;
-      ++textImagesMade;
-    }
+    TextImage* image = TextImageOf(utf8, pixelSize);
+    if (!image) return;
     const int tw = image->width, th = image->height;
     SDL_FRect r =
         ToSdlRect({bottomLeft, bottomLeft + Vector2(static_cast<float>(tw), static_cast<float>(th))});
@@ -641,6 +800,20 @@ struct RenderSystem::Impl final : Canvas2D {
       bands.BlitRect(px, r.x, r.y, r.x + r.w, r.y + r.h, {image->rgba.data(), tw, th}, 0, 0, 1, 1,
                      ToRgba(color));
       return;
+    }
+    if (!image->textureCurrent) {
+      int texW = 0, texH = 0;
+      if (image->texture) SDL_QueryTexture(image->texture, nullptr, nullptr, &texW, &texH);
+      if (!image->texture || texW != tw || texH != th) {
+        if (image->texture) SDL_DestroyTexture(image->texture);
+        image->texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
+        if (!image->texture)
+          throw SystemException(std::string("cannot create a text texture: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_BLEND);
+      }
+      SDL_UpdateTexture(image->texture, nullptr, image->rgba.data(), tw * 4);
+      image->textureCurrent = true;
     }
     SDL_Texture* t = image->texture;
     SDL_Color c = ToSdl(color);
@@ -1146,6 +1319,7 @@ void RenderSystem::Render() {
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(im.renderer);
   }
+  ++im.textFrame;
   im.SubmitScene(f, true);
   if (f.vignette) im.DrawVignette(f.vignetteValues);
   im.Replay(f);

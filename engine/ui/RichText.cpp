@@ -7,14 +7,15 @@ namespace engine::ui {
 namespace {
 
 std::optional<Color> ParseColor(std::string_view v) {
-  if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+  if (!v.empty() && (v.front() == '"' || v.front() == '\''))
+    v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
   struct Named {
     const char* name;
     Color c;
   };
-  static const Named kNames[] = {{"white", {1, 1, 1}},   {"black", {0, 0, 0}},  {"red", {1, 0, 0}},
-                                 {"green", {0, 1, 0}},   {"blue", {0, 0, 1}},   {"yellow", {1, 0.92f, 0.016f}},
-                                 {"orange", {1, 0.5f, 0}}};
+  static const Named kNames[] = {
+      {"white", {1, 1, 1}}, {"black", {0, 0, 0}},           {"red", {1, 0, 0}},      {"green", {0, 1, 0}},
+      {"blue", {0, 0, 1}},  {"yellow", {1, 0.92f, 0.016f}}, {"orange", {1, 0.5f, 0}}};
   for (const auto& n : kNames)
     if (v == n.name) return n.c;
   if (v.size() != 7 && v.size() != 9) return std::nullopt;
@@ -42,7 +43,23 @@ size_t CodePointLength(unsigned char lead) {
 
 std::vector<TextRun> ParseRichText(std::string_view text, int maxVisible) {
   std::vector<TextRun> runs;
-  std::vector<Color> colors;
+  ParseRichText(text, maxVisible, runs);
+  return runs;
+}
+
+void ParseRichText(std::string_view text, int maxVisible, std::vector<TextRun>& runs) {
+  // The runs already there are written over, so their storage is reused.
+  std::size_t used = 0;
+  auto add = [&](int spriteIndex, std::optional<Color> color, bool lineBreak) {
+    if (used == runs.size()) runs.emplace_back();
+    TextRun& r = runs[used++];
+    r.text.clear();
+    r.spriteIndex = spriteIndex;
+    r.color = color;
+    r.lineBreak = lineBreak;
+  };
+  thread_local std::vector<Color> colors;  // the open colour tags; kept for its storage
+  colors.clear();
   int visible = 0;
   auto limitReached = [&] { return maxVisible >= 0 && visible >= maxVisible; };
   auto current = [&]() -> std::optional<Color> {
@@ -50,9 +67,10 @@ std::vector<TextRun> ParseRichText(std::string_view text, int maxVisible) {
     return colors.back();
   };
   auto appendChar = [&](std::string_view cp) {
-    if (runs.empty() || runs.back().spriteIndex >= 0 || runs.back().lineBreak || runs.back().color != current())
-      runs.push_back({"", -1, current(), false});
-    runs.back().text.append(cp);
+    if (used == 0 || runs[used - 1].spriteIndex >= 0 || runs[used - 1].lineBreak ||
+        runs[used - 1].color != current())
+      add(-1, current(), false);
+    runs[used - 1].text.append(cp);
   };
   size_t i = 0;
   while (i < text.size()) {
@@ -62,8 +80,10 @@ std::vector<TextRun> ParseRichText(std::string_view text, int maxVisible) {
         std::string_view tag = text.substr(i + 1, close - i - 1);
         bool known = true;
         if (tag.rfind("color=", 0) == 0) {
-          if (auto c = ParseColor(tag.substr(6))) colors.push_back(*c);
-          else known = false;
+          if (auto c = ParseColor(tag.substr(6)))
+            colors.push_back(*c);
+          else
+            known = false;
         } else if (tag == "/color") {
           if (!colors.empty()) colors.pop_back();
         } else if (tag.rfind("sprite", 0) == 0) {
@@ -74,7 +94,7 @@ std::vector<TextRun> ParseRichText(std::string_view text, int maxVisible) {
             std::string num(tag.substr(eq + 6));
             if (!num.empty() && (num.front() == '"' || num.front() == '\'')) num = num.substr(1);
             int index = std::atoi(num.c_str());
-            if (!limitReached()) runs.push_back({"", index, current(), false});
+            if (!limitReached()) add(index, current(), false);
             ++visible;
           }
         } else if (tag.empty() || !(std::isalpha(static_cast<unsigned char>(tag[0])) || tag[0] == '/')) {
@@ -89,13 +109,15 @@ std::vector<TextRun> ParseRichText(std::string_view text, int maxVisible) {
     size_t len = CodePointLength(static_cast<unsigned char>(text[i]));
     if (i + len > text.size()) len = text.size() - i;
     if (!limitReached()) {
-      if (text[i] == '\n') runs.push_back({"", -1, current(), true});
-      else appendChar(text.substr(i, len));
+      if (text[i] == '\n')
+        add(-1, current(), true);
+      else
+        appendChar(text.substr(i, len));
     }
     ++visible;
     i += len;
   }
-  return runs;
+  runs.resize(used);
 }
 
 int VisibleCharacterCount(std::string_view text) {

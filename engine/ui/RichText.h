@@ -12,10 +12,10 @@ namespace engine::ui {
 /// One visible piece of a rich text: a run of characters in one colour, or
 /// one inline sprite of the text's atlas.
 struct TextRun {
-  std::string text;       ///< UTF-8, empty for a sprite
-  int spriteIndex = -1;   ///< >= 0 for `<sprite index=N>`
+  std::string text;            ///< UTF-8, empty for a sprite
+  int spriteIndex = -1;        ///< >= 0 for `<sprite index=N>`
   std::optional<Color> color;  ///< from `<color=...>`, else the text's colour
-  bool lineBreak = false;  ///< a "\n" ends the line here
+  bool lineBreak = false;      ///< a "\n" ends the line here
 };
 
 /// Parses the markup this UI understands: `<color=#RRGGBB[AA]>`/`<color=name>`
@@ -24,6 +24,8 @@ struct TextRun {
 /// keeps that many characters, counted in code points, a sprite counting as
 /// one and tags as none.
 std::vector<TextRun> ParseRichText(std::string_view text, int maxVisible = -1);
+/// The same into `runs`, whose elements are written over (no allocation once they have room).
+void ParseRichText(std::string_view text, int maxVisible, std::vector<TextRun>& runs);
 
 /// Visible characters of a rich text (code points and sprites, no tags).
 int VisibleCharacterCount(std::string_view text);

@@ -90,8 +90,10 @@ void DrawImage(Canvas2D& out, const Image& image, const Rect& r, Color color, fl
     Rect area = r;
     float f = math::Clamp01(image.fillAmount);
     if (f <= 0.f) return;
-    if (image.fillMethod == Image::FillMethod::Vertical) area.max.y = area.min.y + (area.max.y - area.min.y) * f;
-    else area.max.x = area.min.x + (area.max.x - area.min.x) * f;
+    if (image.fillMethod == Image::FillMethod::Vertical)
+      area.max.y = area.min.y + (area.max.y - area.min.y) * f;
+    else
+      area.max.x = area.min.x + (area.max.x - area.min.x) * f;
     if (!s)
       out.FillRect(area, color);
     else if (HasBorder(*s))
@@ -117,7 +119,7 @@ void DrawText(Canvas2D& out, const Text& text, const Rect& r, Color color, float
   if (l.maxVisible != text.maxVisibleCharacters || l.text != text.text) {
     l.text = text.text;
     l.maxVisible = text.maxVisibleCharacters;
-    l.runs = ParseRichText(text.text, text.maxVisibleCharacters);
+    ParseRichText(text.text, text.maxVisibleCharacters, l.runs);
     l.px = -1;
   }
   if (l.px != px || l.measuredOn != &out) {
@@ -172,7 +174,8 @@ void DrawText(Canvas2D& out, const Text& text, const Rect& r, Color color, float
 
 }  // namespace
 
-UiRenderer::UiRenderer(RenderSystem& renderSystem) : overlay_(renderSystem.AddOverlay([](Canvas2D& c) { Draw(c); })) {}
+UiRenderer::UiRenderer(RenderSystem& renderSystem)
+    : overlay_(renderSystem.AddOverlay([](Canvas2D& c) { Draw(c); })) {}
 
 UiRenderer::~UiRenderer() { overlay_.Dispose(); }
 

@@ -1,5 +1,4 @@
-#include "engine/render/RenderSystem.h"
-
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -7,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -57,15 +57,27 @@ TEST_F(RenderSystemTest, FramesThatRepeatTheirFirstDrawsMatchAFreshDrawingAfterE
   const Step steps[] = {
       {"nothing", [] {}},
       {"nothing again", [] {}},
-      {"the top quad moves", [&] { top.transform().setPosition({2, -3, 0}); }},
+      {"the top quad moves",
+       [&] {
+         top.transform().setPosition({2, -3, 0});
+       }},
       {"nothing", [] {}},
-      {"the ground's colour", [&] { ground.color = {0.2f, 0.4f, 0.6f, 1}; }},
+      {"the ground's colour",
+       [&] {
+         ground.color = {0.2f, 0.4f, 0.6f, 1};
+       }},
       {"nothing", [] {}},
       {"the middle quad goes", [&] { middle.setEnabled(false); }},
       {"nothing", [] {}},
-      {"the camera moves", [&] { camera->transform().setPosition({0.25f, 0, -10}); }},
+      {"the camera moves",
+       [&] {
+         camera->transform().setPosition({0.25f, 0, -10});
+       }},
       {"nothing", [] {}},
-      {"the background", [&] { camera->backgroundColor = {0.5f, 0.5f, 0, 1}; }},
+      {"the background",
+       [&] {
+         camera->backgroundColor = {0.5f, 0.5f, 0, 1};
+       }},
       {"the ground goes", [&] { ground.setEnabled(false); }},
       {"the ground is back", [&] { ground.setEnabled(true); }},
   };
@@ -76,7 +88,8 @@ TEST_F(RenderSystemTest, FramesThatRepeatTheirFirstDrawsMatchAFreshDrawingAfterE
     fresh.Render();
     for (int y = 0; y < 960; y += 8)
       for (int x = 0; x < 540; x += 8)
-        ASSERT_TRUE(SameColor(Pixel(x, y), fresh.ReadPixel(x, y))) << "after " << step.what << ", at " << x << ", " << y;
+        ASSERT_TRUE(SameColor(Pixel(x, y), fresh.ReadPixel(x, y)))
+            << "after " << step.what << ", at " << x << ", " << y;
   }
 }
 
@@ -189,13 +202,46 @@ TEST_F(RenderSystemTest, SpriteImageKeepsItsOrientation) {
   Vector3 topLeft = camera->WorldToScreenPoint({-1, 1, 0});
   Vector3 bottomRight = camera->WorldToScreenPoint({1, -1, 0});
   EXPECT_TRUE(SameColor(Pixel(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y)), kRed));
-  EXPECT_TRUE(SameColor(Pixel(static_cast<int>(bottomRight.x), static_cast<int>(bottomRight.y)), Color::White()));
+  EXPECT_TRUE(
+      SameColor(Pixel(static_cast<int>(bottomRight.x), static_cast<int>(bottomRight.y)), Color::White()));
   Vector3 topRight = camera->WorldToScreenPoint({1, 1, 0});
   EXPECT_TRUE(SameColor(Pixel(static_cast<int>(topRight.x), static_cast<int>(topRight.y)), kGreen));
   // The sprite colour tints the image.
   q.color = kRed;
   Frames(1);
   EXPECT_TRUE(SameColor(Pixel(static_cast<int>(topRight.x), static_cast<int>(topRight.y)), Color::Black()));
+}
+
+TEST_F(RenderSystemTest, ATextDrawsTheSameAfterItsImageWasReusedForOthers) {
+  std::string text = "Wave 3/10";
+  rx::Disposable overlay = target->AddOverlay([&](Canvas2D& c) {
+    const Vector2 size = c.MeasureText(text, 20);
+    c.FillRect(Rect{{10, 60}, {10 + size.x, 60 + size.y}}, kRed);  // the measure, beside it
+    c.DrawText({10, 10}, text, 20, Color::White());
+  });
+  auto region = [&] {
+    std::vector<Color> px;
+    for (int y = 0; y < 100; ++y)  // from the bottom
+      for (int x = 0; x < 200; ++x) px.push_back(Pixel(x, y));
+    return px;
+  };
+  Frames(1);
+  const std::vector<Color> first = region();
+  EXPECT_GT(std::count_if(first.begin(), first.end(), [](Color c) { return SameColor(c, Color::White()); }),
+            20);
+  const std::uint64_t made = target->textImagesMade();
+  for (int i = 0; i < 300; ++i) {  // more texts than the pool keeps
+    text = "counter " + std::to_string(i);
+    Frames(1);
+  }
+  text = "Wave 3/10";
+  Frames(1);
+  EXPECT_GT(target->textImagesMade(), made + 300);  // composed again: its image had gone to another
+  const std::vector<Color> again = region();
+  ASSERT_EQ(again.size(), first.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < first.size(); ++i) differing += !SameColor(first[i], again[i]);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RenderSystemTest, AFrameThatWouldShowTheSamePictureIsNotDrawnAgain) {
@@ -269,7 +315,8 @@ TEST_F(RenderSystemTest, OverlaysDrawOverTheSceneUntilDisposed) {
     EXPECT_EQ(c.width(), 540);
     c.FillRect(Rect{{0, 0}, {100, 50}}, kGreen);
   });
-  rx::Disposable thrower = target->AddOverlay([](Canvas2D&) { throw InvalidOperationException("overlay failed"); });
+  rx::Disposable thrower =
+      target->AddOverlay([](Canvas2D&) { throw InvalidOperationException("overlay failed"); });
   Frames(1);
   EXPECT_TRUE(SameColor(Pixel(10, 10), kGreen));
   EXPECT_TRUE(SameColor(Pixel(10, 60), kRed));

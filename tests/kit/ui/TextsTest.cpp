@@ -26,7 +26,11 @@ class Hits : public engine::Component {
 class TextsTest : public testsupport::UiFixture {
  protected:
   TextsTest() {
-    runtime().types().RegisterComponent<Hits>("Hits").Method("OnStart", &Hits::OnStart).Method("OnFull", &Hits::OnFull);
+    runtime()
+        .types()
+        .RegisterComponent<Hits>("Hits")
+        .Method("OnStart", &Hits::OnStart)
+        .Method("OnFull", &Hits::OnFull);
   }
 };
 }  // namespace
@@ -71,6 +75,18 @@ TEST_F(TextsTest, VisibleLimitCountsCharactersNotTagsOrBytes) {
   EXPECT_EQ(ParseRichText("a<3")[0].text, "a<3");  // not a tag
 }
 
+TEST_F(TextsTest, ParsingIntoUsedRunsLeavesNothingOfTheLastText) {
+  std::vector<engine::ui::TextRun> runs;
+  engine::ui::ParseRichText("<sprite index=2>\n<color=red>ab</color>c", -1, runs);
+  ASSERT_EQ(runs.size(), 4u);
+  engine::ui::ParseRichText("7", -1, runs);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, "7");
+  EXPECT_EQ(runs[0].spriteIndex, -1);
+  EXPECT_FALSE(runs[0].color.has_value());
+  EXPECT_FALSE(runs[0].lineBreak);
+}
+
 TEST_F(TextsTest, SecondsCountdownAndItsText) {
   struct Case {
     int s;
@@ -95,7 +111,9 @@ TEST_F(TextsTest, SecondsCountdownAndItsText) {
 
 TEST_F(TextsTest, LevelTextTranslatesItsTermAtEveryLevel) {
   engine::Localization::Install(
-      "terms.json", nlohmann::json::parse(R"({"languages": ["en", "fr"], "terms": {"Level": {"en": "Level", "fr": "Niveau"}}})"));
+      "terms.json",
+      nlohmann::json::parse(
+          R"({"languages": ["en", "fr"], "terms": {"Level": {"en": "Level", "fr": "Niveau"}}})"));
   auto& go = Rect("level", 0, 0, 10, 10);
   auto& text = go.AddComponent<engine::ui::Text>();
   go.AddComponent<engine::LocalizeTerms>().terms = {"Level"};
