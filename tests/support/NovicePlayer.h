@@ -273,10 +273,8 @@ class NovicePlayer final : public engine::IEngineSystem {
   }
   void TapOn(const engine::GameObject& go, double now) {
     engine::Rect r = ScreenRect(go);
-    engine::Vector2 at = r.center() + AimError();
-    // A person lands the tap on the button; the error moves it about inside.
-    at = glm::clamp(at, r.min + engine::Vector2(4, 4), r.max - engine::Vector2(4, 4));
-    TapAt(at, now);
+    // Aimed like a stroke: a tap that misses leaves the button shown, and it taps again.
+    TapAt(r.center() + AimError(), now);
   }
   void TapAt(engine::Vector2 at, double now) {
     player_.Tap(at);
@@ -305,7 +303,7 @@ class NovicePlayer final : public engine::IEngineSystem {
     }
     // The drawing hint: draw as it shows.
     if (engine::GameObject* hint = Shown("Canvas/Tutorial/DrawingFinger")) {
-      if (Noticed("hint", now, kReading)) {
+      if (Noticed("hint", now, kReading) && now >= nextStroke_) {
         engine::Rect r = ScreenRect(*hint);
         const float y = r.center().y + AimError().y;
         const float length = Uniform(kStrokeMin, kStrokeMax);
@@ -321,7 +319,7 @@ class NovicePlayer final : public engine::IEngineSystem {
         const std::optional<double> walls = TextNumber("Canvas/BattlePanel/Body/Walls/Count");
         const std::optional<double> price = TagPrice();
         if (!pointed && !(walls && price && *walls >= *price + kKeepForWalls)) continue;
-        if (Noticed("tag", now)) TapAt((tag.lo + tag.hi) * 0.5f + AimError() * 0.5f, now);
+        if (Noticed("tag", now)) TapAt((tag.lo + tag.hi) * 0.5f + AimError(), now);
         return pointed;
       }
       return false;

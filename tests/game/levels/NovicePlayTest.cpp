@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/insects/InsectDestroyMessage.h"
 #include "support/NoviceGame.h"
 #include "support/TempDir.h"
 
@@ -23,6 +24,9 @@ TEST(NovicePlay, WinsTheFirstWorldAtTheStartingUpgradesInNineOfTenSeeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     testsupport::TempDir dir;
     NoviceGame g(dir.str() + "/data", seed, testsupport::Tutorial::Completed);
+    int deaths = 0;
+    engine::rx::Disposable watch = g.play.Bus().GetObservable<InsectDestroyMessage>().Subscribe(
+        [&deaths](const InsectDestroyMessage& m) { deaths += m.active; });
     g.play.RunUntilTheLevelEnds(240);
     if (g.play.Status() != GameStatus::Win) {
       lost += " " + std::to_string(seed);
@@ -30,6 +34,8 @@ TEST(NovicePlay, WinsTheFirstWorldAtTheStartingUpgradesInNineOfTenSeeds) {
     }
     ++wins;
     // The whole win: every insect of the schedule dead, and COLLECT pays each kill.
+    EXPECT_EQ(g.play.Progress().Total, worth.insects);
+    EXPECT_EQ(deaths, worth.insects);
     EXPECT_EQ(g.play.Kills(), worth.insects);
     const int coins = g.Coins();
     ASSERT_TRUE(g.RunUntil([&] { return g.Panel() == UIPanelName::Main; }, 10)) << "COLLECT was not pressed";
