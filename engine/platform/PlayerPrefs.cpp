@@ -38,7 +38,7 @@ Store& Loaded() {
   try {
     // A regular file of at most 1 MiB, never waited on (a named pipe there would hang the start).
     const std::string file = FileIn(folder).string();
-    nlohmann::json j = nlohmann::json::parse(ReadAssetFile(file, file, kMaxDataFileBytes));
+    nlohmann::json j = ParseDataText(ReadAssetFile(file, file, kMaxDataFileBytes), file);
     if (j.is_object()) cached->values = std::move(j);
     else Log::Warning("preferences " + FileIn(folder).string() + ": not an object; starting empty");
   } catch (const std::exception& e) {

@@ -104,10 +104,11 @@ int DrawList::PerspectiveSteps(const Vector3 (&world)[3]) const {
   float edge = std::max({glm::distance(screen[0], screen[1]), glm::distance(screen[1], screen[2]),
                          glm::distance(screen[2], screen[0])});
   // An edge of L pixels whose ends' depths differ by the ratio r strays about
-  // L (r − 1) / 4 pixels in its middle; n steps cut that by n². A quarter of
-  // a pixel at most, so SDL's affine pieces land where the loops' perspective does.
+  // L (r − 1) / 4 pixels in its middle; n steps cut that by n². Held to a
+  // quarter of a pixel, so SDL's affine pieces land where the loops' perspective does.
+  constexpr float kMaxStray = 0.25f;
   float stray = edge * (zmax / zmin - 1.f) * 0.25f;
-  int n = static_cast<int>(std::ceil(std::sqrt(std::max(stray * 4.f, 0.f))));
+  int n = static_cast<int>(std::ceil(std::sqrt(std::max(stray / kMaxStray, 0.f))));
   return std::clamp(n, 1, 16);
 }
 

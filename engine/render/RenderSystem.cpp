@@ -1412,7 +1412,12 @@ std::string WritePng(SDL_Surface* surface, const std::string& path) {
     SDL_FreeRW(rw);
     return 0;
   };
-  if (IMG_SavePNG_RW(surface, sink, 1) != 0 || bytes.empty()) return IMG_GetError();
+  if (IMG_SavePNG_RW(surface, sink, 1) != 0) {
+    const std::string error = IMG_GetError();
+    return error.empty() ? "the PNG encoder failed" : error;
+  }
+  // An empty string means success: an encoder that wrote nothing must not read as one.
+  if (bytes.empty()) return "the PNG encoder wrote nothing";
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return std::strerror(errno);
   const bool written =

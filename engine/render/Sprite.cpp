@@ -90,10 +90,9 @@ bool IsSvg(const std::string& path) {
 // viewBox), read before the decoder allocates that many pixels; 0 when it
 // names none.
 std::pair<double, double> SvgOwnSize(const std::string& svgText) {
-  const std::string head = svgText.substr(0, 65536);
-  const std::size_t open = head.find("<svg");
+  const std::size_t open = svgText.find("<svg");
   if (open == std::string::npos) return {0, 0};
-  const std::string tag = head.substr(open, head.find('>', open) - open);
+  const std::string tag = svgText.substr(open, svgText.find('>', open) - open);
   auto attribute = [&](const std::string& name) -> std::string {
     const std::regex re("[\\s]" + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
     std::smatch m;
@@ -221,8 +220,6 @@ void Sprite::CheckSvgText(const std::string& text, const std::string& shownPath)
     i = j;
   }
 }
-
-namespace {}  // namespace
 
 void Sprite::Decode(const std::string& fullPath, const std::string& shownPath, int width, int height) {
   const bool svg = IsSvg(fullPath);
