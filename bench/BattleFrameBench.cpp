@@ -247,6 +247,7 @@ struct AllocationTally {
 
 void BM_BattleDraw(benchmark::State& state) {
   BattleScene battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  battle.render->SetDrawingThreads(static_cast<int>(state.range(3)));
   // The battle goes on between the timed drawings, so each draws a new frame.
   battle.rt->RemoveSystem(*battle.render);
   std::int64_t frame = 0;
@@ -261,13 +262,15 @@ void BM_BattleDraw(benchmark::State& state) {
   battle.rt->AddSystem(*battle.render);
   if (const char* shot = std::getenv("ANTWALL_BENCH_SHOT")) battle.render->SaveScreenshot(shot);
   state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) +
-                 ", 100 insects, 20 walls, 20 effects" + (state.range(2) ? ", steady" : ", kills"));
+                 ", 100 insects, 20 walls, 20 effects" + (state.range(2) ? ", steady" : ", kills") +
+                 (state.range(3) > 1 ? ", up to " + std::to_string(state.range(3)) + " threads" : ", one thread"));
 }
 BENCHMARK(BM_BattleDraw)
-    ->ArgNames({"w", "h", "steady"})
-    ->Args({540, 960, 0})
-    ->Args({1080, 1920, 0})
-    ->Args({540, 960, 1})
+    ->ArgNames({"w", "h", "steady", "threads"})
+    ->Args({540, 960, 0, 4})
+    ->Args({1080, 1920, 0, 4})
+    ->Args({1080, 1920, 0, 1})
+    ->Args({540, 960, 1, 4})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

@@ -55,18 +55,17 @@ struct DrawItem {
 class BandedDrawing {
  public:
   BandedDrawing() = default;
-  ~BandedDrawing() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
+  ~BandedDrawing() { StopThreads(); }
   BandedDrawing(const BandedDrawing&) = delete;
   BandedDrawing& operator=(const BandedDrawing&) = delete;
 
   bool empty() const { return steps_.empty(); }
+
+  void SetMaxThreads(int threads) {
+    Draw();  // what is queued is drawn as it was asked for
+    maxThreads_ = std::max(1, threads);
+    if (static_cast<int>(threads_.size()) + 1 > maxThreads_) StopThreads();
+  }
 
   void Clear(const soft::Pixels& px, soft::Rgba color) {
     Step& s = Add(px);
@@ -123,9 +122,10 @@ class BandedDrawing {
     const bool banded = static_cast<long>(target.width) * target.height >= kBandedPixels;
     if (banded && threads_.empty()) {  // started with the first large target
       const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-      const int workers = static_cast<int>(std::min(cores, 4u)) - 1;
-      for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Work(i + 1); });
+      const int workers = std::min(static_cast<int>(cores), maxThreads_) - 1;
+      for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i, from = round_] { Work(i + 1, from); });
     }
+    covers_.resize(threads_.size() + 1);
     if (!banded || threads_.empty()) {
       DrawBand(0, 1);
     } else {
@@ -166,7 +166,8 @@ class BandedDrawing {
   }
 
   void DrawBand(int band, int bands) {
-    for (const Step& s : steps_) {
+    for (std::size_t k = 0; k < steps_.size(); ++k) {
+      const Step& s = steps_[k];
       soft::Pixels px = s.px;
       px.rowBegin = px.height * band / bands;
       px.rowEnd = px.height * (band + 1) / bands;
@@ -175,7 +176,7 @@ class BandedDrawing {
       const std::size_t size = static_cast<std::size_t>(px.rowEnd - px.rowBegin) * rowBytes;
       switch (s.kind) {
         case Kind::Clear:
-          soft::Clear(px, s.color);
+          ClearUncovered(k, px, covers_[static_cast<std::size_t>(band)]);
           break;
         case Kind::Fill:
           soft::FillRect(px, s.rect[0], s.rect[1], s.rect[2], s.rect[3], s.color);
@@ -199,8 +200,33 @@ class BandedDrawing {
     }
   }
 
-  void Work(int band) {
-    std::uint64_t seen = 0;
+  void StopThreads() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+    stop_ = false;
+  }
+
+  /// Step k's clear, leaving what later steps set whatever lies under it
+  /// (an opaque ground): they come before anything reads the target.
+  void ClearUncovered(std::size_t k, const soft::Pixels& px, soft::RowCover& cover) {
+    cover.Reset(px);
+    for (std::size_t i = k + 1; i < steps_.size(); ++i) {
+      const Step& s = steps_[i];
+      if (s.kind == Kind::Capture || s.kind == Kind::Restore || s.kind == Kind::Clear) break;
+      if (s.kind == Kind::Triangles && s.textured && s.px.data == px.data)
+        cover.AddTriangles(px, vertices_.data() + s.first, static_cast<int>(s.count),
+                           indices_.data() + s.firstIndex, static_cast<int>(s.indexCount), &s.texels);
+    }
+    cover.ClearRest(px, steps_[k].color);
+  }
+
+  /// A worker's loop: its band of each round after `seen`.
+  void Work(int band, std::uint64_t seen) {
     for (;;) {
       {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -220,6 +246,8 @@ class BandedDrawing {
   std::vector<soft::Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::thread> threads_;
+  std::vector<soft::RowCover> covers_;  // a band's
+  int maxThreads_ = 4;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::uint64_t round_ = 0;
@@ -1458,6 +1486,8 @@ rx::Disposable RenderSystem::AddOverlay(std::function<void(Canvas2D&)> draw) {
 }
 
 std::uint64_t RenderSystem::textImagesMade() const { return impl_->textImagesMade; }
+
+void RenderSystem::SetDrawingThreads(int threads) { impl_->bands.SetMaxThreads(threads); }
 
 Color RenderSystem::ReadPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_)

@@ -63,6 +63,11 @@ class RenderSystem final : public IEngineSystem {
   /// cache. A text drawn for the first time costs SDL_ttf's allocations.
   std::uint64_t textImagesMade() const;
 
+  /// The most threads the offscreen loops draw a large target with (at
+  /// least 1; 4 at the start). Each thread draws its own band of rows, so the
+  /// picture is the same whatever the number.
+  void SetDrawingThreads(int threads);
+
   int width() const { return width_; }
   int height() const { return height_; }
 

@@ -65,7 +65,12 @@ inline void OverRun(std::uint8_t* d, int n, std::uint32_t src, unsigned k) {
 
 /// `n` pixels from `d` set to `word`.
 inline void SetRun(std::uint8_t* d, int n, std::uint32_t word) {
-  for (int i = 0; i < n; ++i, d += 4) std::memcpy(d, &word, 4);
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i w4 = _mm_set1_epi32(static_cast<int>(word));
+  for (; i + 4 <= n; i += 4, d += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(d), w4);
+#endif
+  for (; i < n; ++i, d += 4) std::memcpy(d, &word, 4);
 }
 
 /// Source over destination, source not premultiplied.
@@ -533,18 +538,70 @@ void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, fl
   }
 }
 
+/// The pixels a triangle covers, row by row: each row's run of pixels whose
+/// centres lie between where its centre line crosses the edges. Each edge
+/// is followed from its upper end with its x step a row, holding its upper
+/// end and not its lower, so an edge two triangles share draws once.
+struct TriangleRows {
+  struct Edge {
+    float topX, topY, slope;
+    float At(float yc) const { return topX + (yc - topY) * slope; }
+  };
+  float area = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
+  int y0 = 0, y1 = 0, split = 0;
+  Edge longEdge{}, upper{}, lower{};
+
+  /// Whether any row of the band is drawn; the rows are y0 up to y1.
+  bool Set(const Pixels& dst, const Vertex& p0, const Vertex& p1, const Vertex& p2) {
+    area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+    if (!(std::fabs(area) > 1e-6f)) return false;
+    minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
+    RowSpan(minY, maxY, dst, y0, y1);
+    if (y0 >= y1) return false;
+    minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
+    if (maxX < 0.f || minX > static_cast<float>(dst.width)) return false;
+    // With the corners by height, every row crosses the long edge and one of the two short ones.
+    const Vertex* byY[3] = {&p0, &p1, &p2};
+    if (byY[1]->y < byY[0]->y) std::swap(byY[0], byY[1]);
+    if (byY[2]->y < byY[1]->y) std::swap(byY[1], byY[2]);
+    if (byY[1]->y < byY[0]->y) std::swap(byY[0], byY[1]);
+    const auto edgeOf = [](const Vertex& a, const Vertex& b) {
+      return Edge{a.x, a.y, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f};
+    };
+    longEdge = edgeOf(*byY[0], *byY[2]), upper = edgeOf(*byY[0], *byY[1]), lower = edgeOf(*byY[1], *byY[2]);
+    split = CeilIn(byY[1]->y - 0.5f, y0, y1);
+    return true;
+  }
+
+  /// Row y's run [x0, x1) within the target's width, if it has pixels.
+  bool Run(int y, int width, int& x0, int& x1) const {
+    const float yc = static_cast<float>(y) + 0.5f;
+    const float xa = longEdge.At(yc), xb = (y < split ? upper : lower).At(yc);
+    const float left = std::min(xa, xb), right = std::max(xa, xb);
+    if (!(right > left)) return false;
+    Span(left, right, width, x0, x1);
+    return x0 < x1;
+  }
+};
+
+/// Whether DrawTriangles sets every pixel it draws of these triangles
+/// whatever lies under it: an opaque texture under opaque colours, which
+/// blends in nothing of what was there.
+bool Covers(const Vertex* vertices, int vertexCount, const Texels* texture) {
+  if (!texture || texture->width <= 0 || texture->height <= 0 || !texture->opaque) return false;
+  for (int i = 0; i < vertexCount; ++i)
+    if (vertices[i].color.a != 255) return false;
+  return true;
+}
+
 void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const Vertex& p2,
                   const Texels* tex) {
-  const float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
-  if (!(std::fabs(area) > 1e-6f)) return;
-  const float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
-  int y0, y1;
-  RowSpan(minY, maxY, dst, y0, y1);
-  if (y0 >= y1) return;
-  const float minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
-  if (maxX < 0.f || minX > static_cast<float>(dst.width)) return;
+  TriangleRows rows;
+  if (!rows.Set(dst, p0, p1, p2)) return;
+  const int y0 = rows.y0, y1 = rows.y1;
+  const float minX = rows.minX, maxX = rows.maxX, minY = rows.minY, maxY = rows.maxY;
 
-  const float inv = 1.f / area;
+  const float inv = 1.f / rows.area;
   const bool flat = p0.color.r == p1.color.r && p0.color.r == p2.color.r && p0.color.g == p1.color.g &&
                     p0.color.g == p2.color.g && p0.color.b == p1.color.b && p0.color.b == p2.color.b &&
                     p0.color.a == p1.color.a && p0.color.a == p2.color.a;
@@ -590,23 +647,6 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
       }
     }
   }
-  // Each edge from its upper end, with its x step a row: a shared edge
-  // gives both triangles the same x, so it draws once. With the corners by
-  // height, every row crosses the long edge and one of the two short ones.
-  struct Edge {
-    float topX, topY, slope;
-    float At(float yc) const { return topX + (yc - topY) * slope; }
-  };
-  const Vertex* byY[3] = {&p0, &p1, &p2};
-  if (byY[1]->y < byY[0]->y) std::swap(byY[0], byY[1]);
-  if (byY[2]->y < byY[1]->y) std::swap(byY[1], byY[2]);
-  if (byY[1]->y < byY[0]->y) std::swap(byY[0], byY[1]);
-  const auto edgeOf = [](const Vertex& a, const Vertex& b) {
-    return Edge{a.x, a.y, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f};
-  };
-  const Edge longEdge = edgeOf(*byY[0], *byY[2]), upper = edgeOf(*byY[0], *byY[1]),
-             lower = edgeOf(*byY[1], *byY[2]);
-  const int split = CeilIn(byY[1]->y - 0.5f, y0, y1);
   const Rgba fc = p0.color;
   const unsigned fr = Mul255(fc.r, fc.a), fg = Mul255(fc.g, fc.a), fb = Mul255(fc.b, fc.a), fk = 255 - fc.a;
   const std::uint32_t flatWord = fk == 0 ? Pack(fc.r, fc.g, fc.b, 255) : Pack(fr, fg, fb, fc.a);
@@ -620,14 +660,8 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
 
   for (int y = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
-    // The row's run: where its centre line crosses the edges, each edge
-    // holding its upper end and not its lower, so a shared edge draws once.
-    const float xa = longEdge.At(yc), xb = (y < split ? upper : lower).At(yc);
-    const float left = std::min(xa, xb), right = std::max(xa, xb);
-    if (!(right > left)) continue;
     int x0, x1;
-    Span(left, right, dst.width, x0, x1);
-    if (x0 >= x1) continue;
+    if (!rows.Run(y, dst.width, x0, x1)) continue;
     std::uint8_t* d = dst.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.pitch) +
                       static_cast<std::size_t>(x0) * 4;
     const float xc = static_cast<float>(x0) + 0.5f;
@@ -715,6 +749,65 @@ void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, c
     const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
     DrawTriangle(dst, vertices[a], vertices[b], vertices[c], texture);
+  }
+}
+
+void RowCover::Reset(const Pixels& dst) {
+  first_ = std::max(0, dst.rowBegin);
+  const int last = std::min(dst.height, dst.rowEnd);
+  rows_.resize(static_cast<std::size_t>(std::max(0, last - first_)));
+  for (Row& r : rows_) r.count = 0;
+}
+
+void RowCover::Add(int y, int x0, int x1) {
+  Row& r = rows_[static_cast<std::size_t>(y - first_)];
+  if (r.count < 0) return;
+  for (int i = 0; i < r.count; ++i) {  // the two triangles of a quad meet without a gap
+    if (r.runs[i].last == x0) return void(r.runs[i].last = x1);
+    if (r.runs[i].first == x1) return void(r.runs[i].first = x0);
+  }
+  if (r.count == kRuns) return void(r.count = -1);
+  r.runs[r.count] = {x0, x1};
+  ++r.count;
+}
+
+void RowCover::AddTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices,
+                            int indexCount, const Texels* texture) {
+  if (!Covers(vertices, vertexCount, texture)) return;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+    const Vertex &p0 = vertices[a], &p1 = vertices[b], &p2 = vertices[c];
+    // A small triangle saves little of the clear and costs its rows' runs.
+    const float w = std::max({p0.x, p1.x, p2.x}) - std::min({p0.x, p1.x, p2.x}),
+                h = std::max({p0.y, p1.y, p2.y}) - std::min({p0.y, p1.y, p2.y});
+    if (!(w * h >= kSmallArea)) continue;
+    TriangleRows rows;
+    if (!rows.Set(dst, p0, p1, p2)) continue;
+    for (int y = std::max(rows.y0, first_); y < rows.y1 && y - first_ < static_cast<int>(rows_.size()); ++y) {
+      int x0, x1;
+      if (rows.Run(y, dst.width, x0, x1)) Add(y, x0, x1);
+    }
+  }
+}
+
+void RowCover::ClearRest(const Pixels& dst, Rgba color) {
+  const std::uint32_t word = Pack(color.r, color.g, color.b, color.a);
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    Row& r = rows_[k];
+    std::uint8_t* d =
+        dst.data + static_cast<std::size_t>(first_ + static_cast<int>(k)) * static_cast<std::size_t>(dst.pitch);
+    if (r.count <= 0) {
+      SetRun(d, dst.width, word);
+      continue;
+    }
+    std::sort(r.runs, r.runs + r.count, [](const Run& a, const Run& b) { return a.first < b.first; });
+    int x = 0;
+    for (int i = 0; i < r.count; ++i) {
+      if (r.runs[i].first > x) SetRun(d + static_cast<std::size_t>(x) * 4, r.runs[i].first - x, word);
+      x = std::max(x, r.runs[i].last);
+    }
+    if (x < dst.width) SetRun(d + static_cast<std::size_t>(x) * 4, dst.width - x, word);
   }
 }
 

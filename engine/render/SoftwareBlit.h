@@ -67,6 +67,35 @@ struct Vertex {
 void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices,
                    int indexCount, const Texels* texture);
 
+/// The pixels of each row that drawings still to come set whatever lies
+/// under them (opaque textures copied untinted), so a clear before them can
+/// leave those pixels as they are: the picture comes out the same.
+class RowCover {
+ public:
+  /// Nothing covered, for the rows of `dst`'s band.
+  void Reset(const Pixels& dst);
+  /// Adds what DrawTriangles with these arguments would set whatever lies
+  /// under it; nothing when it blends.
+  void AddTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount, const Texels* texture);
+  /// Clear(dst, color) for the pixels not covered.
+  void ClearRest(const Pixels& dst, Rgba color);
+
+ private:
+  static constexpr int kRuns = 8;  // a row with more runs is cleared whole
+  static constexpr float kSmallArea = 4096.f;  // px, of a triangle's bounds: left to the clear
+  struct Run {
+    int first, last;
+  };
+  struct Row {
+    int count = 0;  // -1: too many runs to follow
+    Run runs[kRuns];
+  };
+  void Add(int y, int x0, int x1);
+  int first_ = 0;
+  std::vector<Row> rows_;
+};
+
 /// Whether blending runs may take eight pixels a step where the CPU has
 /// AVX2 (the default); off, they keep to the four-pixel loop every x86-64
 /// has. Either way every pixel comes out the same: tests compare the two.

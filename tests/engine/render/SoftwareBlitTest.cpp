@@ -215,3 +215,64 @@ TEST(SoftwareBlit, WideRunsDrawWhatTheFourPixelLoopDraws) {
     EXPECT_TRUE(wide.bytes == narrow.bytes);
   }
 }
+
+// A clear leaves the pixels that opaque drawings after it set anyway: a
+// ground of pieces that meet, a row crossed by more pieces than the cover
+// follows, pieces reaching off the target or tinted, and drawings that blend
+// or are small (which cover nothing). Over any bytes, the picture must be
+// the one a full clear gives, in bands too.
+TEST(SoftwareBlit, AClearLeavingCoveredPixelsDrawsWhatAFullClearDoes) {
+  std::vector<std::uint8_t> opaque(8 * 8 * 4), seeThrough(8 * 8 * 4);
+  for (std::size_t i = 0; i < opaque.size(); ++i) {
+    opaque[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(i * 37);
+    seeThrough[i] = static_cast<std::uint8_t>(i * 53);
+  }
+  const Texels solid{opaque.data(), 8, 8, true}, clear{seeThrough.data(), 8, 8, false};
+  const Rgba white{255, 255, 255, 255}, tint{200, 255, 90, 255};
+  struct Draw {
+    std::vector<Vertex> v;
+    const Texels* tex;
+  };
+  const auto quad = [](float x0, float y0, float x1, float y1, Rgba c, const Texels* t, float q1 = 1.f) {
+    return Draw{{{x0, y0, c, 0, 0, 1.f}, {x1, y0, c, 2.5f, 0, 1.f}, {x1 + 9.f, y1, c, 2.5f, 1, q1},
+                 {x0, y0, c, 0, 0, 1.f}, {x1 + 9.f, y1, c, 2.5f, 1, q1}, {x0 - 9.f, y1, c, 0, 1, q1}},
+                t};
+  };
+  std::vector<Draw> draws = {
+      quad(-80.3f, 20.2f, 122.6f, 120.1f, white, &solid, 1.6f),  // perspective, off the left edge
+      quad(122.6f, 20.2f, 280.1f, 120.1f, white, &solid),        // meets it
+      quad(280.1f, 20.2f, 520.4f, 120.1f, white, &solid),        // off the right edge
+      quad(40.f, 131.f, 160.f, 180.f, tint, &solid),             // tinted, still opaque
+      quad(200.f, 131.f, 360.f, 180.f, white, &clear),           // see-through
+      quad(20.f, 6.f, 240.f, 40.f, {255, 255, 255, 128}, &solid),
+      quad(300.f, 150.f, 310.f, 160.f, white, &solid),  // small
+  };
+  Draw shaded = quad(80.f, 80.f, 240.f, 116.f, white, &solid);  // colours that differ, all opaque
+  shaded.v[2].color = shaded.v[4].color = {30, 200, 60, 255};
+  draws.push_back(shaded);
+  for (int i = 0; i < 12; ++i)  // twelve pieces across rows 200 to 390, with gaps
+    draws.push_back(quad(5.f + 32.f * static_cast<float>(i), 200.f, 11.f + 32.f * static_cast<float>(i), 390.f,
+                         white, &solid));
+  const int tris[6] = {0, 1, 2, 3, 4, 5};
+  const auto drawAll = [&](const Pixels& px) {
+    for (const Draw& d : draws) DrawTriangles(px, d.v.data(), 6, tris, 6, d.tex);
+  };
+  const Rgba background{10, 20, 30, 255};
+  Target want(400, 400, {0, 0, 0, 0});
+  Clear(want.pixels(), background);
+  drawAll(want.pixels());
+  for (int bands : {1, 3}) {
+    Target got(400, 400, {0, 0, 0, 0});
+    for (std::size_t i = 0; i < got.bytes.size(); ++i) got.bytes[i] = static_cast<std::uint8_t>(i * 131);
+    for (int b = 0; b < bands; ++b) {
+      Pixels px = got.pixels();
+      px.rowBegin = 400 * b / bands, px.rowEnd = 400 * (b + 1) / bands;
+      RowCover cover;
+      cover.Reset(px);
+      for (const Draw& d : draws) cover.AddTriangles(px, d.v.data(), 6, tris, 6, d.tex);
+      cover.ClearRest(px, background);
+      drawAll(px);
+    }
+    EXPECT_TRUE(got.bytes == want.bytes) << bands << " bands";
+  }
+}
