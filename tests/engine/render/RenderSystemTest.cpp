@@ -307,6 +307,24 @@ TEST_F(RenderSystemTest, ALargeTargetDrawnInBandsShowsTheSameScene) {
       ASSERT_TRUE(SameColor(large.ReadPixel(2 * x, 2 * y), Pixel(x, y))) << "at " << x << ", " << y;
 }
 
+// However many threads draw a large target, each draws its own rows as one
+// thread would: the pictures are the same, pixel for pixel.
+TEST_F(RenderSystemTest, ALargeTargetShowsTheSamePixelsOnOneThreadOrSeveral) {
+  Quad({0, 0, 0}, kRed, {4, 4});
+  Quad({1, 3, 0}, {0, 1, 0, 0.5f}, {8, 1});
+  Quad({-2, -1, 0}, {0.2f, 0.3f, 1, 0.7f}, {3, 5});
+  RenderSystem one(1080, 1920), four(1080, 1920);
+  one.SetDrawingThreads(1);
+  four.SetDrawingThreads(4);
+  one.Render();
+  four.Render();
+  for (int y = 0; y < 1920; y += 3)
+    for (int x = 0; x < 1080; x += 3) {
+      const Color a = one.ReadPixel(x, y), b = four.ReadPixel(x, y);
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << "at " << x << ", " << y;
+    }
+}
+
 TEST_F(RenderSystemTest, OverlaysDrawOverTheSceneUntilDisposed) {
   Quad({0, 0, 0}, kRed, {20, 20});
   int calls = 0;
