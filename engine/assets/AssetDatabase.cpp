@@ -14,9 +14,7 @@ namespace engine {
 std::string AssetDatabase::FullPath(const std::string& path) const {
   if (path.empty() || path.find("..") != std::string::npos || path.front() == '/')
     throw AssetLoadException(path, "", "asset paths are relative to the assets folder");
-  // The system's calls would end the path at the NUL, opening another file.
-  if (path.find('\0') != std::string::npos)
-    throw AssetLoadException(path, "", "an asset path holds no NUL character");
+  RefuseNulInPath(path, path, "an asset path holds no NUL character");
   return root_ + "/" + path;
 }
 
@@ -24,9 +22,8 @@ nlohmann::json AssetDatabase::ReadJson(const std::string& path) const {
   std::string text;
   try {
     text = ReadAssetFile(FullPath(path), path, kMaxDataFileBytes);
-  } catch (const AssetLoadException& e) {
-    if (e.reason() == "file not found") throw AssetLoadException(path, "", "file not found under " + root_);
-    throw;
+  } catch (const AssetFileNotFound&) {
+    throw AssetFileNotFound(path, "", "file not found under " + root_);
   }
   return ParseDataText(text, path);
 }

@@ -32,7 +32,9 @@ class AssetDatabase {
     if (!a) throw AssetLoadException(path, "/type", "asset is not of the expected type");
     return a;
   }
-  /// Parses a JSON file under the assets folder.
+  /// Parses a JSON file under the assets folder; throws AssetFileNotFound
+  /// ("file not found under <root>") when there is none, AssetLoadException
+  /// for any other fault.
   nlohmann::json ReadJson(const std::string& path) const;
   std::string FullPath(const std::string& path) const;
   const std::string& root() const { return root_; }

@@ -30,17 +30,19 @@ std::string KindOf(mode_t mode) {
 
 }  // namespace
 
+void RefuseNulInPath(const std::string& path, const std::string& shownPath, const std::string& reason) {
+  if (path.find('\0') != std::string::npos) throw AssetLoadException(shownPath, "", reason);
+}
+
 std::string ReadAssetFile(const std::string& fullPath, const std::string& shownPath, std::size_t maxBytes) {
   const std::string& shown = shownPath;
-  if (fullPath.find('\0') != std::string::npos)
-    throw AssetLoadException(shown, "", "the path holds a NUL character");
+  RefuseNulInPath(fullPath, shown, "the path holds a NUL character");
   // Non-blocking, so a named pipe opens at once (and is then refused) instead of waiting for a writer.
   Fd file{::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
   if (file.fd < 0) {
     const int error = errno;
-    throw AssetLoadException(shown, "",
-                             error == ENOENT ? std::string("file not found")
-                                             : std::string("cannot open the file: ") + std::strerror(error));
+    if (error == ENOENT) throw AssetFileNotFound(shown, "", "file not found");
+    throw AssetLoadException(shown, "", std::string("cannot open the file: ") + std::strerror(error));
   }
   struct stat info {};
   if (::fstat(file.fd, &info) != 0)

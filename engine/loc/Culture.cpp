@@ -3,10 +3,10 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "engine/loc/CategoryLocale.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ std::optional<Culture>& Instance() {
 const Culture& Culture::Current() {
   auto& inst = Instance();
   if (!inst) {
-    inst = OfLocale(NumericLocale(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
+    inst = OfLocale(ProcessCategoryLocale("LC_NUMERIC"));
     if (!inst->known())
       Log::Warning("the locale \"" + inst->locale() + "\" is not installed; numbers show a decimal point");
   }
@@ -31,9 +31,7 @@ const Culture& Culture::Current() {
 void Culture::Reset() { Instance().reset(); }
 
 std::string Culture::NumericLocale(const char* lcAll, const char* lcNumeric, const char* lang) {
-  for (const char* v : {lcAll, lcNumeric, lang})
-    if (v && *v) return v;
-  return {};
+  return CategoryLocale(lcAll, lcNumeric, lang);
 }
 
 Culture Culture::OfLocale(const std::string& locale) {

@@ -1,11 +1,11 @@
 #include "engine/loc/Localization.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetLoadException.h"
+#include "engine/loc/CategoryLocale.h"
 #include "engine/loop/Runtime.h"
 
 namespace engine {
@@ -73,9 +73,7 @@ std::string Localization::GetTranslation(const std::string& term) {
 }
 
 std::string Localization::MessagesLocale(const char* lcAll, const char* lcMessages, const char* lang) {
-  for (const char* v : {lcAll, lcMessages, lang})
-    if (v && *v) return v;
-  return {};
+  return CategoryLocale(lcAll, lcMessages, lang);
 }
 
 std::string Localization::LanguageOfLocale(const std::string& locale) const {
@@ -90,9 +88,7 @@ std::string Localization::LanguageOfLocale(const std::string& locale) const {
   return listed(language) ? language : defaultLanguage();
 }
 
-void Localization::UseProcessLocale() {
-  language_ = LanguageOfLocale(MessagesLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
-}
+void Localization::UseProcessLocale() { language_ = LanguageOfLocale(ProcessCategoryLocale("LC_MESSAGES")); }
 
 void Localization::SetLanguage(const std::string& code) {
   if (std::find(languages_.begin(), languages_.end(), code) == languages_.end())

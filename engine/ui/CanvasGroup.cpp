@@ -6,18 +6,33 @@ namespace engine::ui {
 
 namespace {
 
-/// Calls `f` with every live, enabled group on the object and its ancestors,
-/// nearest first, until it returns false; no list is made.
+/// Calls `f` with every live, enabled group on the object itself, in
+/// component order, until it returns false; false when it did.
+template <class F>
+bool ForEachGroupOn(const GameObject& go, F&& f) {
+  for (const auto& c : go.components())
+    if (c->IsAlive())
+      if (auto* cg = dynamic_cast<const CanvasGroup*>(c.get()); cg && cg->enabled())
+        if (!f(*cg)) return false;
+  return true;
+}
+
+/// The same on the object and its ancestors, nearest first; no list is made.
 template <class F>
 void ForEachGroupUp(const GameObject& go, F&& f) {
   for (const GameObject* g = &go; g; g = g->ParentObject())
-    for (const auto& c : g->components())
-      if (c->IsAlive())
-        if (auto* cg = dynamic_cast<const CanvasGroup*>(c.get()); cg && cg->enabled())
-          if (!f(*cg)) return;
+    if (!ForEachGroupOn(*g, f)) return;
 }
 
 }  // namespace
+
+float CanvasGroup::ApplyOwnAlphas(const GameObject& go, float alpha) {
+  ForEachGroupOn(go, [&](const CanvasGroup& cg) {
+    alpha *= cg.alpha;
+    return true;
+  });
+  return alpha;
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& go) {
   float a = 1;

@@ -19,6 +19,10 @@ class CanvasGroup : public Component {
 
   /// The product of the alphas of every enabled group on the object and its ancestors.
   static float EffectiveAlpha(const GameObject& go);
+  /// `alpha` times the alpha of every enabled group on the object itself, in
+  /// component order: one step of a walk down the tree, where
+  /// EffectiveAlpha walks up.
+  static float ApplyOwnAlphas(const GameObject& go, float alpha);
   /// False when a group on the object or an ancestor stops raycasts.
   static bool BlocksRaycasts(const GameObject& go);
   /// False when a group on the object or an ancestor is not interactable.

@@ -24,11 +24,7 @@ namespace {
 void CollectGraphics(const GameObject& go, float alpha, std::vector<Graphic*>& out,
                      std::vector<float>* alphas) {
   if (!go.IsAlive() || !go.activeInHierarchy()) return;
-  if (alphas)
-    for (const auto& c : go.components())
-      if (c->IsAlive())
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled())
-          alpha *= group->alpha;
+  if (alphas) alpha = CanvasGroup::ApplyOwnAlphas(go, alpha);
   for (const auto& c : go.components())
     if (c->IsAlive())
       if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {

@@ -39,17 +39,22 @@ std::vector<std::int32_t> SpawnerSequence::ParseSpawnIndexes(std::string_view te
   return indexes;
 }
 
+std::optional<std::string> SpawnerSequence::SpawnLineRefusal(std::int32_t line,
+                                                             std::optional<std::size_t> entry) {
+  if (line < kSpawnLineSlots) return std::nullopt;
+  return "spawn line " + std::to_string(line) + (entry ? " (entry " + std::to_string(*entry) + ")" : "") +
+         " is above the last line " + std::to_string(kSpawnLineSlots - 1) + "; a negative line means any";
+}
+
 void SpawnerSequence::Visit(engine::FieldVisitor& v) {
   engine::Field(v, "seed", seed);
   engine::Field(v, "configs", configs, 1000);
   engine::Field(v, "entries", entries, 10000);
   if (!v.IsLoading()) return;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::int32_t line = entries[i].spawnIndex;
-    if (line < kSpawnLineSlots) continue;
-    const std::string reason = "spawn line " + std::to_string(line) + " (entry " + std::to_string(i) +
-                               ") is above the last line " + std::to_string(kSpawnLineSlots - 1) +
-                               "; a negative line means any";
+    const std::optional<std::string> refusal = SpawnLineRefusal(entries[i].spawnIndex, i);
+    if (!refusal) continue;
+    const std::string& reason = *refusal;
     // The designer wrote the line in a row: name the row that yields entry i.
     std::size_t yielded = 0;
     for (std::size_t row = 0; row < configs.size(); ++row) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +72,11 @@ class SpawnerSequence : public engine::Asset {
   /// engine::SystemException (engine::OverflowException outside 32 bits)
   /// naming the text.
   static std::vector<std::int32_t> ParseSpawnIndexes(std::string_view text);
+  /// Why a spawn line is refused, or nothing: a negative line means any, 0
+  /// to kSpawnLineSlots - 1 name a slot, a line above the last is refused.
+  /// `entry`, when given, is named after the line.
+  static std::optional<std::string> SpawnLineRefusal(std::int32_t line,
+                                                     std::optional<std::size_t> entry = std::nullopt);
   /// Refreshes every schedule asset of the project (chunks first): an
   /// editor operation that finds no asset at run time.
   static void FullRefresh();

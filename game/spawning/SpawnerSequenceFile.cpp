@@ -96,11 +96,8 @@ void CheckRows(const std::string& file, const SpawnerSequence& sequence) {
       throw engine::AssetLoadException(file, at + "/spawnIndex", e.what());
     }
     for (std::int32_t line : lines)
-      if (line >= kSpawnLineSlots)
-        throw engine::AssetLoadException(file, at + "/spawnIndex",
-                                         "spawn line " + std::to_string(line) + " is above the last line " +
-                                             std::to_string(kSpawnLineSlots - 1) +
-                                             "; a negative line means any");
+      if (auto refusal = SpawnerSequence::SpawnLineRefusal(line))
+        throw engine::AssetLoadException(file, at + "/spawnIndex", *refusal);
     try {
       ::Quenvar::SDK::PCGHash probe(0, 0);
       probe.Range(row.delay.x, row.delay.y);

@@ -1,13 +1,11 @@
 // The game as a packager installs it: `cmake --install` into a prefix, then
 // the installed program run from a folder that is neither the prefix nor the
-// source tree. .ci/run installs into its own prefix and names it in
-// ANTWALL_INSTALLED_PREFIX; otherwise the test installs the build itself.
+// source tree.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,14 +62,10 @@ std::vector<nlohmann::json> Values(const fs::path& events, const std::string& ch
 
 TEST(InstalledGame, TheInstalledProgramWinsLevelOneFromAnotherFolder) {
   testsupport::TempDir dir;
-  fs::path prefix = dir.path() / "prefix";
-  if (const char* given = std::getenv("ANTWALL_INSTALLED_PREFIX"); given && *given) {
-    prefix = given;
-  } else {
-    const Result install = Shell(Quoted(ANTWALL_CMAKE) + " --install " + Quoted(ANTWALL_BUILD_DIR) +
-                                 " --prefix " + Quoted(prefix));
-    ASSERT_EQ(install.status, 0) << install.out;
-  }
+  const fs::path prefix = dir.path() / "prefix";
+  const Result install = Shell(Quoted(ANTWALL_CMAKE) + " --install " + Quoted(ANTWALL_BUILD_DIR) +
+                               " --prefix " + Quoted(prefix));
+  ASSERT_EQ(install.status, 0) << install.out;
 
   // What the install lays out: the program, its data, a desktop entry and the icon it names.
   const fs::path program = prefix / "bin/antwall";
