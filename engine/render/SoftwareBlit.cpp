@@ -166,9 +166,18 @@ bool HasAvx2() {
   const __m256i k = _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
                                       tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
   const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   int i = 0;
   for (; i + 8 <= n; i += 8, d += 32) {
     const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + i));
+    // Clear texels leave the pixels as they are, and opaque ones untinted
+    // replace them: the sums come out so, without doing them.
+    const __m256i pa = _mm256_and_si256(p, alphas);
+    if (_mm256_testz_si256(pa, pa)) continue;
+    if (plain && _mm256_testc_si256(pa, alphas)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), p);
+      continue;
+    }
     const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
     // Unpacking and packing keep to each lane: pixels 0-3 stay in the low one.
     const __m256i lo = TintOver2x2(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(q, zero), k, plain);
@@ -192,8 +201,16 @@ inline void TintOverRun(std::uint8_t* d, const std::uint32_t* texels, int n, Rgb
     d += 4 * i;
   }
 #endif
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   for (; i + 4 <= n; i += 4, d += 16) {
     const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(p, alphas), alphas)) & 0x8888;
+    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi8(p, _mm_andnot_si128(alphas, p))) & 0x8888;
+    if (clear == 0x8888) continue;  // as in the eight-pixel steps
+    if (plain && opaque == 0x8888) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), p);
+      continue;
+    }
     const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), TintOver4(p, q, k, plain));
   }

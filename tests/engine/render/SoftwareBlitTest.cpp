@@ -102,6 +102,7 @@ TEST(SoftwareBlit, TintedTexturedSpansAndRectanglesMatchSourceOverPerPixel) {
     const char* name;
     bool opaqueTexels;
     Rgba tint;
+    bool runs = false;  // alphas in runs of clear and opaque texels, some broken by one other
   };
   const Case cases[] = {
       {"opaque texels, opaque tint (written, not blended)", true, {200, 100, 50, 255}},
@@ -109,7 +110,13 @@ TEST(SoftwareBlit, TintedTexturedSpansAndRectanglesMatchSourceOverPerPixel) {
       {"mixed alpha, opaque tint", false, {90, 255, 170, 255}},
       {"mixed alpha, white", false, {255, 255, 255, 255}},
       {"mixed alpha, faint tint", false, {255, 10, 128, 3}},
+      {"runs of clear and opaque texels, white", false, {255, 255, 255, 255}, true},
+      {"runs of clear and opaque texels, opaque tint", false, {90, 255, 170, 255}, true},
   };
+  // Per row: what the first eight, the next four and the last three texels hold.
+  const int runAlphas[kH][15] = {{0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 128, 0, 255},
+                                 {255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0},
+                                 {255, 255, 255, 255, 255, 254, 255, 255, 0, 0, 1, 0, 255, 255, 255}};
   for (const Case& c : cases) {
     std::vector<std::uint8_t> texels(kW * kH * 4);
     const int alphas[] = {0, 255, 1, 128, 254, 77};
@@ -117,7 +124,9 @@ TEST(SoftwareBlit, TintedTexturedSpansAndRectanglesMatchSourceOverPerPixel) {
       texels[i * 4] = static_cast<std::uint8_t>(i * 37 + 11);
       texels[i * 4 + 1] = static_cast<std::uint8_t>(255 - i * 13);
       texels[i * 4 + 2] = static_cast<std::uint8_t>(i * 91);
-      texels[i * 4 + 3] = static_cast<std::uint8_t>(c.opaqueTexels ? 255 : alphas[i % 6]);
+      texels[i * 4 + 3] = static_cast<std::uint8_t>(c.opaqueTexels ? 255
+                                                    : c.runs       ? runAlphas[i / kW][i % kW]
+                                                                   : alphas[i % 6]);
     }
     Target t(kW, kH, {0, 0, 0, 0});
     for (std::size_t i = 0; i < t.bytes.size(); ++i) t.bytes[i] = static_cast<std::uint8_t>(i * 53 + 7);
