@@ -924,6 +924,7 @@ struct RenderSystem::Impl final : Canvas2D {
     }
   };
   FrameRecord frame, shownFrame;  // this frame's, and the one the target shows
+  FrameRecord captured;           // a capture's scene
   bool shown = false;             // whether shownFrame is on the target
 
   /// The overlays draw onto this while a frame is gathered; texts are measured for real.
@@ -1031,19 +1032,6 @@ struct RenderSystem::Impl final : Canvas2D {
     });
   }
 
-  /// Draws the scene through `cam` as it is emitted (captures).
-  void DrawScene(const Camera& cam, int width, int height, bool keepBackdrop = false) {
-    GatherItems(cam, width, height);
-    BackdropMatch match(*this, keepBackdrop && list.backendMapsTextures);
-    for (const DrawItem& item : items) {
-      Runtime::Guard(item.renderer, "Render", [&] {
-        list.Reset();
-        item.renderer->Emit(list);
-        if (!match.Skip(list)) Submit(list);
-      });
-    }
-    match.End();
-  }
 
   /// Follows a frame's draws against the kept backdrop: draws that repeat
   /// it are held back until the first that does not, where the kept pixels
@@ -1396,7 +1384,9 @@ PixelImage RenderSystem::RenderCamera(const Camera& camera, int width, int heigh
     SDL_SetRenderDrawColor(im.renderer, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(im.renderer);
     SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_BLEND);
-    im.DrawScene(camera, width, height);
+    im.captured.Clear();
+    im.EmitScene(camera, width, height, im.captured);
+    im.SubmitScene(im.captured, false);
     std::vector<Uint8> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     if (SDL_RenderReadPixels(im.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
       error = SDL_GetError();
