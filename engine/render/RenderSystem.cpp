@@ -358,7 +358,6 @@ struct RenderSystem::Impl final : Canvas2D {
   // once warm. The font system lays a line out glyph by glyph at whole-pixel
   // advances (its shaper adds no kerning to this font) and ORs their
   // coverage, as the composition here does, so the images are its own.
-  std::unordered_map<int, TTF_Font*> fonts;
   struct Glyph {
     bool made = false;
     int left = 0, top = 0, width = 0, rows = 0, advance = 0;
@@ -370,7 +369,7 @@ struct RenderSystem::Impl final : Canvas2D {
     Glyph ascii[128];
     std::unordered_map<std::uint32_t, Glyph> other;
   };
-  std::unordered_map<int, GlyphSet> glyphSets;
+  std::unordered_map<int, GlyphSet> glyphSets;  // by font size, each with its open font
   struct PlacedGlyph {
     const Glyph* glyph;
     int x;
@@ -412,8 +411,8 @@ struct RenderSystem::Impl final : Canvas2D {
 
   ~Impl() override {
     DropTextTextures();
-    for (auto& [size, f] : fonts) TTF_CloseFont(f);
-    if (!fonts.empty()) TTF_Quit();
+    for (auto& [size, set] : glyphSets) TTF_CloseFont(set.font);
+    if (!glyphSets.empty()) TTF_Quit();
     for (auto& [id, t] : textures) SDL_DestroyTexture(t);
     if (stream) SDL_DestroyTexture(stream);
     if (surface) {
@@ -641,10 +640,12 @@ struct RenderSystem::Impl final : Canvas2D {
     SDL_RenderGeometry(renderer, t, quad, 4, kQuad, 6);
   }
 
-  TTF_Font* FontOf(float pixelSize) {
+  /// The font at the size of `pixelSize`, opened when first asked for, with
+  /// its glyphs.
+  GlyphSet& GlyphsOf(float pixelSize) {
     const int size = FontSize(pixelSize);
-    if (auto it = fonts.find(size); it != fonts.end()) return it->second;
-    if (fonts.empty() && TTF_Init() != 0)
+    if (auto it = glyphSets.find(size); it != glyphSets.end()) return it->second;
+    if (glyphSets.empty() && TTF_Init() != 0)
       throw SystemException(std::string("cannot start the font system: ") + TTF_GetError());
     static const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                          "/usr/share/fonts/TTF/DejaVuSans.ttf"};
@@ -652,18 +653,10 @@ struct RenderSystem::Impl final : Canvas2D {
     for (const char* path : kFonts)
       if ((font = TTF_OpenFont(path, size))) break;
     if (!font) {
-      if (fonts.empty()) TTF_Quit();
+      if (glyphSets.empty()) TTF_Quit();
       throw SystemException(std::string("cannot open the DejaVu Sans font (package fonts-dejavu-core): ") +
                             TTF_GetError());
     }
-    fonts.emplace(size, font);
-    return font;
-  }
-
-  GlyphSet& GlyphsOf(float pixelSize) {
-    const int size = FontSize(pixelSize);
-    if (auto it = glyphSets.find(size); it != glyphSets.end()) return it->second;
-    TTF_Font* font = FontOf(pixelSize);
     GlyphSet& set = glyphSets[size];
     set.font = font;
     set.ascent = TTF_FontAscent(font);
