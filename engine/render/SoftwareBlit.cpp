@@ -340,15 +340,22 @@ void BlitRect(const Pixels& dst, float left, float top, float right, float botto
         for (int i = 0; i < n; ++i, d += 4) std::memcpy(d, s + col[i] * 4, 4);
       }
     } else {
-      // The row's texels, then tinted and blended four at a time.
+      // The row's texels (the image's own where a texel stands for a
+      // pixel), then tinted and blended four at a time.
       const int n = x1 - x0;
-      thread_local std::vector<std::uint32_t> texels;
-      texels.resize(static_cast<std::size_t>(n));
-      for (int i = 0; i < n; ++i) std::memcpy(&texels[static_cast<std::size_t>(i)], s + col[i] * 4, 4);
+      const std::uint32_t* line;
+      if (col[n - 1] - col[0] == n - 1) {
+        line = reinterpret_cast<const std::uint32_t*>(s) + col[0];
+      } else {
+        thread_local std::vector<std::uint32_t> texels;
+        texels.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) std::memcpy(&texels[static_cast<std::size_t>(i)], s + col[i] * 4, 4);
+        line = texels.data();
+      }
       if (src.opaque && tint.a == 255)
-        TintRun(d, texels.data(), n, tint);
+        TintRun(d, line, n, tint);
       else
-        TintOverRun(d, texels.data(), n, tint);
+        TintOverRun(d, line, n, tint);
     }
   }
 }
