@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -288,14 +289,23 @@ struct RenderSystem::Impl final : Canvas2D {
   // The leading draws of a frame that repeat the last frame's exactly (the
   // grounds under a camera at rest) leave the same pixels: those are kept
   // and copied in instead of drawn again. Offscreen only.
+  /// A draw's texture, vertices and indices, where they stand (a frame's
+  /// record, a kept draw): submitted without copying them first.
+  struct DrawView {
+    const Sprite* texture;
+    std::span<const DrawVertex> vertices;
+    std::span<const int> indices;
+  };
   struct KeptDraw {
     std::uint64_t texture;  // sprite id, 0 for none
     const Sprite* sprite;   // as this frame's draw names it
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
-    bool Same(const DrawList& l) const {
+    bool Same(const DrawView& l) const {
       return texture == (l.texture ? l.texture->id() : 0) && vertices.size() == l.vertices.size() &&
-             indices == l.indices &&
+             indices.size() == l.indices.size() &&
+             (indices.empty() ||
+              std::memcmp(indices.data(), l.indices.data(), indices.size() * sizeof(int)) == 0) &&
              (vertices.empty() ||
               std::memcmp(vertices.data(), l.vertices.data(), vertices.size() * sizeof(DrawVertex)) == 0);
     }
@@ -307,7 +317,6 @@ struct RenderSystem::Impl final : Canvas2D {
     std::vector<KeptDraw> last;        // the last frame's draws, while learning
     int misses = 0, waited = 0;        // frames learnt nothing from; frames since the last try
   } backdrop;
-  DrawList keptList;
   // Kept draws no longer needed keep their storage here for the next copies,
   // so learning a backdrop allocates nothing once warm.
   std::vector<KeptDraw> spareDraws;
@@ -318,7 +327,7 @@ struct RenderSystem::Impl final : Canvas2D {
     for (std::size_t i = from; i < v.size(); ++i) spareDraws.push_back(std::move(v[i]));
     v.resize(from);
   }
-  KeptDraw Copy(const DrawList& l) {
+  KeptDraw Copy(const DrawView& l) {
     KeptDraw d;
     if (!spareDraws.empty()) {
       // The spare with the least room that holds the draw, else the roomiest:
@@ -990,12 +999,9 @@ struct RenderSystem::Impl final : Canvas2D {
     BackdropMatch match(*this, keepBackdrop && list.backendMapsTextures);
     for (const FrameRecord::Draw& d : f.draws) {
       Runtime::Guard(d.renderer, "Render", [&] {
-        list.Reset(d.sprite);
-        const auto v = f.vertices.begin() + static_cast<std::ptrdiff_t>(d.vertex);
-        const auto i = f.indices.begin() + static_cast<std::ptrdiff_t>(d.index);
-        list.vertices.assign(v, v + static_cast<std::ptrdiff_t>(d.vertexCount));
-        list.indices.assign(i, i + static_cast<std::ptrdiff_t>(d.indexCount));
-        if (!match.Skip(list)) Submit(list);
+        const DrawView view{d.sprite, std::span(f.vertices).subspan(d.vertex, d.vertexCount),
+                            std::span(f.indices).subspan(d.index, d.indexCount)};
+        if (!match.Skip(view)) Submit(view);
       });
     }
     match.End();
@@ -1056,7 +1062,7 @@ struct RenderSystem::Impl final : Canvas2D {
     bool Learning() const { return im.backdrop.pixels.empty(); }
 
     /// Whether `l` is held back, as the backdrop's next draw.
-    bool Skip(const DrawList& l) {
+    bool Skip(const DrawView& l) {
       if (!on) return false;
       Backdrop& b = im.backdrop;
       if (matching && matched < b.draws.size() && b.draws[matched].Same(l)) {
@@ -1095,13 +1101,8 @@ struct RenderSystem::Impl final : Canvas2D {
         return;
       }
       // The held-back draws, from the kept lists (the same as this frame's).
-      DrawList& l = im.keptList;
-      for (std::size_t k = 0; k < matched; ++k) {
-        l.vertices = b.draws[k].vertices;
-        l.indices = b.draws[k].indices;
-        l.texture = b.draws[k].sprite;
-        im.Submit(l);
-      }
+      for (std::size_t k = 0; k < matched; ++k)
+        im.Submit({b.draws[k].sprite, b.draws[k].vertices, b.draws[k].indices});
       if (Learning()) {
         if (matched == 0) return;  // nothing repeated: go on learning
         im.Recycle(b.draws, matched);
@@ -1157,7 +1158,7 @@ struct RenderSystem::Impl final : Canvas2D {
                        vignetteIndices.data(), static_cast<int>(vignetteIndices.size()));
   }
 
-  void Submit(const engine::DrawList& l) {
+  void Submit(const DrawView& l) {
     if (l.indices.empty()) return;
     if (soft::Pixels px; Direct(px)) {
       softVertices.clear();
