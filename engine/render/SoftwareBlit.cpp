@@ -618,10 +618,84 @@ bool Covers(const Vertex* vertices, int vertexCount, const Texels* texture) {
   return true;
 }
 
-void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const Vertex& p2,
-                  const Texels* tex) {
-  TriangleRows rows;
-  if (!rows.Set(dst, p0, p1, p2)) return;
+/// The pixels a convex quad covers, row by row, as its two triangles
+/// (p0, p1, p2) and (p0, p2, p3) cover them together: each row's run lies
+/// between the outer edges, each followed from its upper end as a
+/// triangle follows it, so an edge a neighbour shares still draws once.
+struct QuadRows {
+  using Edge = TriangleRows::Edge;
+  float area = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;  // area: of (p0, p1, p2)
+  int y0 = 0, y1 = 0;
+  Edge edges[4]{};
+  int from[4]{}, to[4]{};  // the rows each edge bounds
+
+  bool Set(const Pixels& dst, const Vertex& p0, const Vertex& p1, const Vertex& p2, const Vertex& p3) {
+    area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+    if (!(std::fabs(area) > 1e-6f)) return false;
+    minY = std::min({p0.y, p1.y, p2.y, p3.y}), maxY = std::max({p0.y, p1.y, p2.y, p3.y});
+    RowSpan(minY, maxY, dst, y0, y1);
+    if (y0 >= y1) return false;
+    minX = std::min({p0.x, p1.x, p2.x, p3.x}), maxX = std::max({p0.x, p1.x, p2.x, p3.x});
+    if (maxX < 0.f || minX > static_cast<float>(dst.width)) return false;
+    const Vertex* v[4] = {&p0, &p1, &p2, &p3};
+    for (int k = 0; k < 4; ++k) {
+      const Vertex *a = v[k], *b = v[(k + 1) % 4];
+      if (b->y < a->y) std::swap(a, b);
+      edges[k] = {a->x, a->y, b->y > a->y ? (b->x - a->x) / (b->y - a->y) : 0.f};
+      from[k] = CeilIn(a->y - 0.5f, y0, y1), to[k] = CeilIn(b->y - 0.5f, y0, y1);
+    }
+    return true;
+  }
+
+  bool Run(int y, int width, int& x0, int& x1) const {
+    const float yc = static_cast<float>(y) + 0.5f;
+    float left = 0, right = 0;
+    bool any = false;
+    for (int k = 0; k < 4; ++k) {
+      if (y < from[k] || y >= to[k]) continue;
+      const float x = edges[k].At(yc);
+      left = any ? std::min(left, x) : x, right = any ? std::max(right, x) : x;
+      any = true;
+    }
+    if (!(right > left)) return false;
+    Span(left, right, width, x0, x1);
+    return x0 < x1;
+  }
+};
+
+/// Whether the triangles (p0, p1, p2) and (p0, p2, p3) may be drawn as one
+/// quad: convex, of one colour, and mapped by the same planes, so the
+/// second's texels are the ones the first's planes give (as a sprite's or a
+/// particle's two halves are, up to rounding).
+bool OneQuad(const Vertex& p0, const Vertex& p1, const Vertex& p2, const Vertex& p3) {
+  const auto same = [](Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  if (!same(p0.color, p1.color) || !same(p0.color, p2.color) || !same(p0.color, p3.color)) return false;
+  const Vertex* v[4] = {&p0, &p1, &p2, &p3};
+  float turn = 0;
+  for (int k = 0; k < 4; ++k) {
+    const Vertex &a = *v[k], &b = *v[(k + 1) % 4], &c = *v[(k + 2) % 4];
+    const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    if (!(std::fabs(cross) > 1e-3f) || (k > 0 && (cross > 0) != (turn > 0))) return false;
+    turn = cross;
+  }
+  const float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+  const float inv = 1.f / area;
+  const auto predicts = [&](float a0, float a1, float a2, float a3, float tolerance) {
+    const Plane pl = PlaneOf(p0, p1, p2, a0, a1, a2, inv);
+    return std::fabs(pl.at + pl.dx * p3.x + pl.dy * p3.y - a3) <= tolerance;
+  };
+  const float qHi = std::max({p0.q, p1.q, p2.q, p3.q});
+  return predicts(p0.q, p1.q, p2.q, p3.q, 1e-4f * qHi) &&
+         predicts(p0.u * p0.q, p1.u * p1.q, p2.u * p2.q, p3.u * p3.q, 1e-4f * qHi) &&
+         predicts(p0.v * p0.q, p1.v * p1.q, p2.v * p2.q, p3.v * p3.q, 1e-4f * qHi);
+}
+
+/// Draws the pixels `rows` gives, coloured and textured by the planes of
+/// (p0, p1, p2); `p3`, the fourth corner of a quad, counts for its depths
+/// and texture coordinates.
+template <class Rows>
+void DrawRows(const Pixels& dst, const Rows& rows, const Vertex& p0, const Vertex& p1, const Vertex& p2,
+              const Vertex& p3, const Texels* tex) {
   const int y0 = rows.y0, y1 = rows.y1;
   const float minX = rows.minX, maxX = rows.maxX, minY = rows.minY, maxY = rows.maxY;
 
@@ -643,13 +717,13 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
   float tw = tex ? static_cast<float>(tex->width) : 1.f, th = tex ? static_cast<float>(tex->height) : 1.f;
   float itw = 1.f / tw, ith = 1.f / th;
   if (tex) {
-    const float qLo = std::min({p0.q, p1.q, p2.q}), qHi = std::max({p0.q, p1.q, p2.q});
+    const float qLo = std::min({p0.q, p1.q, p2.q, p3.q}), qHi = std::max({p0.q, p1.q, p2.q, p3.q});
     // Mapped straight where that strays less than a tenth of a pixel: an
     // edge of L pixels whose ends' depths differ by the ratio r strays
     // about L (r - 1) / 4 in its middle.
     const float extent = (maxX - minX) + (maxY - minY);
     perspective = qLo > 0.f && extent * (qHi / qLo - 1.f) > 0.4f;
-    for (const Vertex* p : {&p0, &p1, &p2})
+    for (const Vertex* p : {&p0, &p1, &p2, &p3})
       repeat = repeat || p->u < 0.f || p->u > 1.f || p->v < 0.f || p->v > 1.f;
     if (perspective) {
       pq = PlaneOf(p0, p1, p2, p0.q, p1.q, p2.q, inv);
@@ -769,10 +843,25 @@ void DrawTriangle(const Pixels& dst, const Vertex& p0, const Vertex& p1, const V
 void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, const int* indices,
                    int indexCount, const Texels* texture) {
   if (texture && (texture->width <= 0 || texture->height <= 0)) texture = nullptr;
+  const auto valid = [&](int k) { return k >= 0 && k < vertexCount; };
+  const auto equal = [](const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; };
   for (int i = 0; i + 2 < indexCount; i += 3) {
     const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-    if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-    DrawTriangle(dst, vertices[a], vertices[b], vertices[c], texture);
+    if (!valid(a) || !valid(b) || !valid(c)) continue;
+    const Vertex &p0 = vertices[a], &p1 = vertices[b], &p2 = vertices[c];
+    // A quad's two halves, (p0, p1, p2) then (p0, p2, p3): its rows once, not twice.
+    if (i + 5 < indexCount) {
+      const int d = indices[i + 3], e = indices[i + 4], f = indices[i + 5];
+      if (valid(d) && valid(e) && valid(f) && equal(vertices[d], p0) && equal(vertices[e], p2) &&
+          OneQuad(p0, p1, p2, vertices[f])) {
+        QuadRows rows;
+        if (rows.Set(dst, p0, p1, p2, vertices[f])) DrawRows(dst, rows, p0, p1, p2, vertices[f], texture);
+        i += 3;
+        continue;
+      }
+    }
+    TriangleRows rows;
+    if (rows.Set(dst, p0, p1, p2)) DrawRows(dst, rows, p0, p1, p2, p2, texture);
   }
 }
 

@@ -285,3 +285,56 @@ TEST(SoftwareBlit, AClearLeavingCoveredPixelsDrawsWhatAFullClearDoes) {
     EXPECT_TRUE(got.bytes == want.bytes) << bands << " bands";
   }
 }
+
+// The two halves of a quad, (0, 1, 2) then (0, 2, 3), are drawn as one quad
+// when one set of planes maps both: it must cover the pixels its triangles
+// cover, once each. Half-transparent colours show a pixel drawn twice or
+// missed, over quads turned every way, in perspective, beside a neighbour
+// sharing an edge, and ones drawn as their triangles (concave, or mapped
+// by no one plane).
+TEST(SoftwareBlit, AQuadCoversThePixelsOfItsTwoTriangles) {
+  const std::uint8_t texel[4] = {200, 100, 50, 255};
+  const Texels tex{texel, 1, 1, true};
+  const Rgba c{90, 160, 250, 128};
+  struct Case {
+    const char* name;
+    std::array<float, 8> xy;  // corners in order round the quad
+    std::array<float, 4> q = {1, 1, 1, 1};
+  };
+  // A rectangle tilted away from the eye, its corners at depths 2 and 2.8.
+  const auto seen = [](float x, float y, float z, int axis) { return axis ? 35.f + 50.f * y / z : 45.f + 50.f * x / z; };
+  const float zNear = 2.f, zFar = 2.8f;
+  const Case cases[] = {
+      {"turned", {10.3f, 4.1f, 58.7f, 19.6f, 52.f, 55.7f, 3.6f, 40.2f}},
+      {"the other way round", {3.6f, 40.2f, 52.f, 55.7f, 58.7f, 19.6f, 10.3f, 4.1f}},
+      {"in perspective",
+       {seen(-0.6f, -0.5f, zNear, 0), seen(-0.6f, -0.5f, zNear, 1), seen(0.6f, -0.5f, zNear, 0),
+        seen(0.6f, -0.5f, zNear, 1), seen(0.6f, 0.5f, zFar, 0), seen(0.6f, 0.5f, zFar, 1),
+        seen(-0.6f, 0.5f, zFar, 0), seen(-0.6f, 0.5f, zFar, 1)},
+       {1 / zNear, 1 / zNear, 1 / zFar, 1 / zFar}},
+      {"upright, on pixel centres", {8.5f, 8.5f, 40.5f, 8.5f, 40.5f, 50.5f, 8.5f, 50.5f}},
+      {"concave", {5.f, 5.f, 60.f, 10.f, 20.f, 20.f, 8.f, 60.f}},
+      {"mapped by no one plane", {10.f, 5.f, 50.f, 8.f, 60.f, 50.f, 4.f, 40.f}},
+  };
+  for (const Case& k : cases) {
+    std::array<Vertex, 4> v{};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) v[i] = {k.xy[2 * i], k.xy[2 * i + 1], c, uv[i][0], uv[i][1], k.q[i]};
+    // A neighbour on the edge from corner 1 to corner 2.
+    const std::array<Vertex, 4> n = {Vertex{v[1].x, v[1].y, c, 0, 0}, Vertex{v[1].x + 20.f, v[1].y + 3.f, c, 1, 0},
+                                     Vertex{v[2].x + 20.f, v[2].y + 3.f, c, 1, 1}, Vertex{v[2].x, v[2].y, c, 0, 1}};
+    for (const Texels* t : {static_cast<const Texels*>(nullptr), &tex}) {
+      Target quads(100, 80, {0, 0, 0, 255}), halves(100, 80, {0, 0, 0, 255});
+      const Vertex six[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
+      const Vertex sixN[6] = {n[0], n[1], n[2], n[0], n[2], n[3]};
+      const int quad[6] = {0, 1, 2, 3, 4, 5}, first[3] = {0, 1, 2}, second[3] = {3, 4, 5};
+      DrawTriangles(quads.pixels(), six, 6, quad, 6, t);
+      DrawTriangles(quads.pixels(), sixN, 6, quad, 6, t);
+      for (const Vertex* w : {six, sixN}) {
+        DrawTriangles(halves.pixels(), w, 6, first, 3, t);
+        DrawTriangles(halves.pixels(), w, 6, second, 3, t);
+      }
+      EXPECT_TRUE(quads.bytes == halves.bytes) << k.name << (t ? ", textured" : "");
+    }
+  }
+}
