@@ -540,8 +540,8 @@ void NarrowRun(std::uint8_t* d, int n, float xc, float yc, const Texels& tex, fl
                                4,
                 4);
   }
-  if (copy) {
-    std::memcpy(d, texels, static_cast<std::size_t>(n) * 4);
+  if (copy) {  // a word at a time: a copy of a few bytes through the library costs more than the row
+    for (int i = 0; i < n; ++i) std::memcpy(d + 4 * i, &texels[i], 4);
     return;
   }
   if (flat) {
