@@ -733,7 +733,8 @@ void DrawRows(const Pixels& dst, const Rows& rows, const Vertex& p0, const Verte
       pu = PlaneOf(p0, p1, p2, p0.u * tw, p1.u * tw, p2.u * tw, inv);
       pv = PlaneOf(p0, p1, p2, p0.v * th, p1.v * th, p2.v * th, inv);
       // Texels a pixel along the steeper screen axis: two or more halve the image.
-      float rho = std::max(std::hypot(pu.dx, pv.dx), std::hypot(pu.dy, pv.dy));
+      // (Summed squares, not hypot: no library call a triangle, and the steps are far from overflowing.)
+      float rho = std::sqrt(std::max(pu.dx * pu.dx + pv.dx * pv.dx, pu.dy * pu.dy + pv.dy * pv.dy));
       int level = 0;
       while (rho >= 2.f && level < tex->smallerCount) rho *= 0.5f, ++level;
       if (level > 0) {
