@@ -1,10 +1,10 @@
-// The battle as a player sees it, drawn offscreen: the game
-// scene on world 1 (under bench/battle's schedule, its total of kills put
-// out of the benchmark's reach so the level never ends), 100 insects
-// walking to the nest, 20 released walls
-// and 20 blood effects playing; insects that die or near the nest and walls
-// whose life ends are replaced between frames, so the battle keeps its
-// size, its kills, coin bursts and the camera easing back after them.
+// The battle as a player sees it, drawn offscreen: the game scene on world
+// 1 (under bench/battle's schedule, its total of kills put out of the
+// benchmark's reach so the level never ends), 100 insects walking to the
+// nest, 20 released walls and 20 blood effects playing; insects that die or
+// near the nest and walls whose life ends are replaced between frames, so
+// the battle keeps its size, its kills, coin bursts and the camera easing
+// back after them.
 // BM_BattleDraw times the drawing alone (scene, shadows, particles and the
 // HUD through the offscreen loops) at 540 x 960 and 1080 x 1920, the battle
 // going on between the timed drawings; BM_BattleFrame a whole frame with it.
@@ -13,11 +13,14 @@
 // back where they started instead of being made again, so insects walk and
 // walls push them, but nothing new appears and no coin text changes.
 // Goals: the drawing under 1.5 ms of CPU at 540 x 960 and 3 ms at 1080 x
-// 1920; no allocation in a steady frame that draws no text for the first
-// time (the wall material counts up a few times a second in any battle). Both report the allocations a
-// frame (malloc included) and the share of frames without any; the numbers
-// are reported, never checked (today's in docs/architecture.md). Set ANTWALL_BENCH_SHOT to a PNG path to see
-// the last frame drawn.
+// 1920; no allocation in a frame, with kills or steady, once warm (the wall
+// material counts up a few times a second in any battle, a kill's coins
+// and payout text in the other). A frame counts its kills, their rewards
+// and the first frames of the objects made for them; making those objects
+// (between the frames) is not counted. Both report the allocations a frame
+// (malloc included) and the share of frames without any; the numbers are
+// reported, never checked (today's in docs/architecture.md). Set
+// ANTWALL_BENCH_SHOT to a PNG path to see the last frame drawn.
 #include <benchmark/benchmark.h>
 
 #include <array>
