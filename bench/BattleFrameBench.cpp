@@ -1,9 +1,10 @@
-// The battle as a player sees it, drawn offscreen: the game
-// scene on world 1 (under bench/battle's schedule, which the benchmark's
-// kills never finish), 100 insects walking to the nest, 20 released walls
-// and 20 blood effects playing; insects that die or near the nest and walls
-// whose life ends are replaced between frames, so the battle keeps its
-// size, its kills, coin bursts and the camera easing back after them.
+// The battle as a player sees it, drawn offscreen: the game scene on world
+// 1 (under bench/battle's schedule, its total of kills put out of the
+// benchmark's reach so the level never ends), 100 insects walking to the
+// nest, 20 released walls and 20 blood effects playing; insects that die or
+// near the nest and walls whose life ends are replaced between frames, so
+// the battle keeps its size, its kills, coin bursts and the camera easing
+// back after them.
 // BM_BattleDraw times the drawing alone (scene, shadows, particles and the
 // HUD through the offscreen loops) at 540 x 960 and 1080 x 1920, the battle
 // going on between the timed drawings; BM_BattleFrame a whole frame with it.
@@ -12,16 +13,20 @@
 // back where they started instead of being made again, so insects walk and
 // walls push them, but nothing new appears and no coin text changes.
 // Goals: the drawing under 1.5 ms of CPU at 540 x 960 and 3 ms at 1080 x
-// 1920; no allocation in a steady frame that draws no text for the first
-// time (the wall material counts up a few times a second in any battle). Both report the allocations a
-// frame (malloc included) and the share of frames without any; the numbers
-// are reported, never checked (today's in docs/architecture.md). Set ANTWALL_BENCH_SHOT to a PNG path to see
-// the last frame drawn.
+// 1920; no allocation in a frame, with kills or steady, once warm (the wall
+// material counts up a few times a second in any battle, a kill's coins
+// and payout text in the other). A frame counts its kills, their rewards
+// and the first frames of the objects made for them; making those objects
+// (between the frames) is not counted. Both report the allocations a frame
+// (malloc included) and the share of frames without any; the numbers are
+// reported, never checked (today's in docs/architecture.md). Set
+// ANTWALL_BENCH_SHOT to a PNG path to see the last frame drawn.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -50,6 +55,7 @@
 #include "game/flow/GameStatus.h"
 #include "game/insects/Insects.h"
 #include "game/insects/Zones.h"
+#include "game/progression/LevelProgressionMessage.h"
 #include "game/walls/DrawWallController.h"
 #include "game/walls/Wall.h"
 
@@ -86,8 +92,15 @@ class BattleScene {
     rt->AddSystem(*render);
     engine::Scene& scene = rt->LoadSceneNow(1);
     rt->RunFrames(70);  // the world is made and its graph scanned
-    status_ = &scene.container().Resolve<Quenvar::SDK::ISignal>().GetDispatcher<GameStatus>();
+    auto& signal = scene.container().Resolve<Quenvar::SDK::ISignal>();
+    status_ = &signal.GetDispatcher<GameStatus>();
     status_->Value(GameStatus::Running);
+    // The schedule's size is the level's total of kills, which the
+    // benchmark's kills reach within a thousand or so frames and win the
+    // level; the total out of their reach keeps the battle going however
+    // long it is timed (the progress bar stays near empty).
+    signal.GetDispatcher<LevelProgressionMessage>().Value(
+        LevelProgressionMessage(std::numeric_limits<std::int32_t>::max(), 0));
     if (steady_)
       for (engine::GameObject* go : scene.AllObjectsInHierarchyOrder()) {
         for (auto* c : go->GetComponents<ObstacleKill>()) c->setEnabled(false);
@@ -120,8 +133,10 @@ class BattleScene {
 
   /// Keeps the battle as it was set up: a killed insect or an ended wall is
   /// made again, insects near the nest go back to the top, the effects start
-  /// again now and then. Throws if the level ended all the same.
+  /// again now and then. Throws if the level ended all the same (before
+  /// making anything: walls made then remove themselves at once).
   void Upkeep(std::int64_t frame) {
+    if (status_->Value() != GameStatus::Running) throw std::runtime_error("the battle ended");
     for (int i = 0; i < kInsects; ++i) {
       engine::GameObject* go = insects_[static_cast<std::size_t>(i)].get();
       InsectManager* insect = go ? go->GetComponent<InsectManager>() : nullptr;
@@ -152,7 +167,6 @@ class BattleScene {
     if (frame % 30 == 0)
       for (auto& p : effects)
         if (p) p->Play();
-    if (status_->Value() != GameStatus::Running) throw std::runtime_error("the battle ended");
   }
 
   /// One frame of play with its upkeep.
@@ -178,14 +192,18 @@ class BattleScene {
   void MakeInsect(int i) {
     auto t = rt->assets().Load<engine::Template>(kKinds[static_cast<std::size_t>(i) % kKinds.size()]);
     engine::GameObject& go = factory_->Create(*t);
-    go.GetComponent<InsectManager>()->Place(Start(i));
+    InsectManager* insect = go.GetComponent<InsectManager>();
+    if (!insect) throw std::runtime_error("an insect was made without its InsectManager");
+    insect->Place(Start(i));
     insects_[static_cast<std::size_t>(i)].Reset(&go);
   }
 
   /// A released wall across the field at spot i.
   void MakeWall(int i) {
     engine::GameObject& go = factory_->Create(*wallTemplate_);
-    Wall& wall = *go.GetComponent<Wall>();
+    Wall* made = go.GetComponent<Wall>();
+    if (!made) throw std::runtime_error("a wall was made without its Wall");
+    Wall& wall = *made;
     wall.SetColor({0.3f, 0.6f, 1.f, 1});
     const float x = static_cast<float>(i % 5) * 4.f - 8.f, y = static_cast<float>(i / 5) * 4.f - 10.f;
     for (int k = 0; k < 4; ++k)

@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 int Animator::StringToHash(const std::string& name) {
@@ -9,26 +11,26 @@ int Animator::StringToHash(const std::string& name) {
 }
 
 float Animator::GetFloat(int id) const {
-  auto it = floats_.find(id);
-  return it == floats_.end() ? 0.f : it->second;
+  const float* v = floats_.Find(id);
+  return v ? *v : 0.f;
 }
 
 bool Animator::GetBool(const std::string& name) const {
-  auto it = bools_.find(StringToHash(name));
-  return it != bools_.end() && it->second;
+  const bool* v = bools_.Find(StringToHash(name));
+  return v && *v;
 }
 
 void Animator::SetTrigger(const std::string& name) {
-  triggers_[StringToHash(name)] = true;
+  triggers_.At(StringToHash(name)) = true;
   triggerLog_.push_back(name);
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers_[StringToHash(name)] = false; }
+void Animator::ResetTrigger(const std::string& name) { triggers_.At(StringToHash(name)) = false; }
 
 bool Animator::ConsumeTrigger(const std::string& name) {
-  auto it = triggers_.find(StringToHash(name));
-  if (it == triggers_.end() || !it->second) return false;
-  it->second = false;
+  bool* set = triggers_.Find(StringToHash(name));
+  if (!set || !*set) return false;
+  *set = false;
   return true;
 }
 

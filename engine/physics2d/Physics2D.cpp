@@ -193,6 +193,8 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
   b2World world;
   std::vector<std::unique_ptr<Body2D>> bodies;
   std::vector<Event> events;
+  // DetachBody's list of the colliders it lets go, kept between calls.
+  std::vector<Collider2D*> orphans;
 };
 
 Physics2D::Physics2D(Runtime& runtime) : runtime_(runtime) {
@@ -281,7 +283,10 @@ void Physics2D::DetachBody(Rigidbody2D& rb) {
   CheckUnlocked();
   rb.velocity_ = FromB2(rec->body->GetLinearVelocity());
   rb.angularVelocity_ = rec->body->GetAngularVelocity() * math::kRad2Deg;
-  std::vector<Collider2D*> orphans;
+  // Taken from the kept list, so a detach allocates nothing once it has
+  // grown; a detach nested in the re-attaching below starts a list of its own.
+  std::vector<Collider2D*> orphans = std::move(impl_->orphans);
+  orphans.clear();
   orphans.reserve(rec->attached.size());
   for (auto& a : rec->attached) {
     a.collider->body_ = nullptr;
@@ -293,6 +298,7 @@ void Physics2D::DetachBody(Rigidbody2D& rb) {
   // Colliders still in play fall back to an outer body or become static.
   for (Collider2D* c : orphans)
     if (c->isActiveAndEnabled()) Runtime::Guard(c, "attach to its body", [this, c] { AttachCollider(*c); });
+  impl_->orphans = std::move(orphans);
 }
 
 void Physics2D::AttachCollider(Collider2D& c) {

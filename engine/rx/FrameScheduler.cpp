@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/Exceptions.h"
 #include "engine/log/Log.h"
@@ -15,12 +17,60 @@ namespace {
 // accumulated clock lands a rounding error short of it.
 constexpr double kTimeEpsilon = 1e-9;
 constexpr std::size_t kInitialCapacity = 64;
+
+/// Hands out the memory of freed tasks again: a task's block (the task and
+/// its shared count) comes back only once nothing refers to it any more, so
+/// a new task never meets a handle of an old one. Up to `kKept` blocks are
+/// kept; past a burst that large, freed ones go back to the heap. Main
+/// thread only, like the scheduler.
+template <class T>
+class RecycledAllocator {
+ public:
+  using value_type = T;
+  static constexpr std::size_t kKept = 1024;
+
+  RecycledAllocator() = default;
+  template <class U>
+  RecycledAllocator(const RecycledAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    std::vector<T*>& kept = Kept();
+    if (n == 1 && !kept.empty()) {
+      T* block = kept.back();
+      kept.pop_back();
+      return block;
+    }
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* block, std::size_t n) noexcept {
+    std::vector<T*>& kept = Kept();
+    if (n == 1 && kept.size() < kKept) {
+      kept.push_back(block);  // within the room reserved: never allocates
+      return;
+    }
+    std::allocator<T>().deallocate(block, n);
+  }
+  friend bool operator==(const RecycledAllocator&, const RecycledAllocator&) { return true; }
+
+ private:
+  static std::vector<T*>& Kept() {
+    // Never destroyed: tasks held by other statics may be freed at exit.
+    static auto* kept = [] {
+      auto* list = new std::vector<T*>();
+      list->reserve(kKept);
+      return list;
+    }();
+    return *kept;
+  }
+};
 }  // namespace
 
-struct FrameScheduler::Task final : detail::DisposeState {
-  enum class Kind { Every, AtTime, AtFrame };
+enum class FrameScheduler::TaskKind : std::uint8_t { Every, AtTime, AtFrame };
 
-  Task(Kind k, std::function<void()> a) : kind(k), action(std::move(a)) {}
+struct FrameScheduler::Task final : detail::DisposeState {
+  using Kind = TaskKind;
+
+  Task(Kind k, Action a) : kind(k), action(std::move(a)) {}
 
   /// One-shot tasks end before they run, so their handle reads disposed.
   void Finish() { MarkDisposed(); }
@@ -55,7 +105,7 @@ struct FrameScheduler::Task final : detail::DisposeState {
   double due = 0.0;
   double period = -1.0;  // < 0: one shot
   std::int64_t dueFrame = 0;
-  std::function<void()> action;
+  Action action;
   int running = 0;
 
  protected:
@@ -90,43 +140,47 @@ FrameScheduler::Queue& FrameScheduler::QueueOf(Phase phase) {
   return update_;
 }
 
+std::shared_ptr<FrameScheduler::Task> FrameScheduler::MakeTask(TaskKind kind, Action action) {
+  return std::allocate_shared<Task>(RecycledAllocator<Task>(), kind, std::move(action));
+}
+
 Disposable FrameScheduler::Add(Phase phase, std::shared_ptr<Task> task) {
   QueueOf(phase).incoming.push_back(task);
   return Disposable(std::move(task));
 }
 
-Disposable FrameScheduler::ScheduleAfter(double seconds, std::function<void()> action, bool ignoreTimeScale) {
-  auto task = std::make_shared<Task>(Task::Kind::AtTime, std::move(action));
+Disposable FrameScheduler::ScheduleAfter(double seconds, Action action, bool ignoreTimeScale) {
+  auto task = MakeTask(TaskKind::AtTime, std::move(action));
   task->unscaled = ignoreTimeScale;
   task->due = (ignoreTimeScale ? Time::unscaledTime() : Time::time()) + std::max(seconds, 0.0);
   return Add(Phase::Update, std::move(task));
 }
 
-Disposable FrameScheduler::SchedulePeriodic(double dueSeconds, double periodSeconds,
-                                            std::function<void()> action, bool ignoreTimeScale) {
-  auto task = std::make_shared<Task>(Task::Kind::AtTime, std::move(action));
+Disposable FrameScheduler::SchedulePeriodic(double dueSeconds, double periodSeconds, Action action,
+                                            bool ignoreTimeScale) {
+  auto task = MakeTask(TaskKind::AtTime, std::move(action));
   task->unscaled = ignoreTimeScale;
   task->due = (ignoreTimeScale ? Time::unscaledTime() : Time::time()) + std::max(dueSeconds, 0.0);
   task->period = std::max(periodSeconds, 0.0);
   return Add(Phase::Update, std::move(task));
 }
 
-Disposable FrameScheduler::ScheduleFrames(int frames, std::function<void()> action) {
-  auto task = std::make_shared<Task>(Task::Kind::AtFrame, std::move(action));
+Disposable FrameScheduler::ScheduleFrames(int frames, Action action) {
+  auto task = MakeTask(TaskKind::AtFrame, std::move(action));
   task->dueFrame = Time::frameCount() + std::max(frames, 0);
   return Add(Phase::Update, std::move(task));
 }
 
-Disposable FrameScheduler::EveryUpdate(std::function<void()> action) {
-  return Add(Phase::Update, std::make_shared<Task>(Task::Kind::Every, std::move(action)));
+Disposable FrameScheduler::EveryUpdate(Action action) {
+  return Add(Phase::Update, MakeTask(TaskKind::Every, std::move(action)));
 }
 
-Disposable FrameScheduler::EveryFixedStep(std::function<void()> action) {
-  return Add(Phase::Fixed, std::make_shared<Task>(Task::Kind::Every, std::move(action)));
+Disposable FrameScheduler::EveryFixedStep(Action action) {
+  return Add(Phase::Fixed, MakeTask(TaskKind::Every, std::move(action)));
 }
 
-Disposable FrameScheduler::EveryLateUpdate(std::function<void()> action) {
-  return Add(Phase::Late, std::make_shared<Task>(Task::Kind::Every, std::move(action)));
+Disposable FrameScheduler::EveryLateUpdate(Action action) {
+  return Add(Phase::Late, MakeTask(TaskKind::Every, std::move(action)));
 }
 
 void FrameScheduler::RunFixedStep() { RunPass(fixed_); }

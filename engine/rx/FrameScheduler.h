@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/InlineFunction.h"
 #include "engine/rx/Disposable.h"
 
 namespace engine::rx {
@@ -16,8 +17,17 @@ namespace engine::rx {
 /// Work scheduled while a pass runs executes on a later pass, never in the
 /// running one. Every action runs wrapped: a `std::exception` it throws is
 /// logged with `engine::Log::Error` and the pass goes on with the next action.
+///
+/// Scheduling allocates nothing once warm: an action of up to
+/// `kActionCapacity` bytes is kept in its task, and a new task takes the
+/// memory of one freed before (once nothing referred to it).
 class FrameScheduler {
  public:
+  /// Room for an action's captures (a few shared pointers and handles).
+  static constexpr std::size_t kActionCapacity = 96;
+  /// What the scheduler runs; a larger callable goes to the heap.
+  using Action = InlineFunction<void(), kActionCapacity>;
+
   /// The one scheduler the loop drives.
   static FrameScheduler& Current();
 
@@ -43,22 +53,22 @@ class FrameScheduler {
   /// Runs `action` once, in the first update pass at which the engine clock
   /// (`Time::time()`, or `Time::unscaledTime()` when `ignoreTimeScale`) has
   /// advanced `seconds` from now.
-  Disposable ScheduleAfter(double seconds, std::function<void()> action, bool ignoreTimeScale = false);
+  Disposable ScheduleAfter(double seconds, Action action, bool ignoreTimeScale = false);
   /// Runs `action` in the update pass at which `dueSeconds` have passed, then
   /// every `periodSeconds` after that due time (at most once per pass; a
   /// period of 0 or less means every pass).
-  Disposable SchedulePeriodic(double dueSeconds, double periodSeconds, std::function<void()> action,
+  Disposable SchedulePeriodic(double dueSeconds, double periodSeconds, Action action,
                               bool ignoreTimeScale = false);
   /// Runs `action` once, in the first update pass whose frame count is at
   /// least the current one plus `frames` (0: this frame's pass when it is
   /// still to come, else the next).
-  Disposable ScheduleFrames(int frames, std::function<void()> action);
+  Disposable ScheduleFrames(int frames, Action action);
   /// Runs `action` in every update pass until disposed.
-  Disposable EveryUpdate(std::function<void()> action);
+  Disposable EveryUpdate(Action action);
   /// Runs `action` in every fixed-step pass until disposed.
-  Disposable EveryFixedStep(std::function<void()> action);
+  Disposable EveryFixedStep(Action action);
   /// Runs `action` in every after-frame pass until disposed.
-  Disposable EveryLateUpdate(std::function<void()> action);
+  Disposable EveryLateUpdate(Action action);
 
   /// Actions still scheduled (diagnostics and tests).
   std::size_t TaskCount() const;
@@ -72,6 +82,10 @@ class FrameScheduler {
   };
   enum class Phase { Fixed, Update, Late };
 
+  enum class TaskKind : std::uint8_t;
+
+  /// A new task, in the memory of a freed one when there is one.
+  static std::shared_ptr<Task> MakeTask(TaskKind kind, Action action);
   Disposable Add(Phase phase, std::shared_ptr<Task> task);
   Queue& QueueOf(Phase phase);
   void RunPass(Queue& queue);

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/rx/Disposable.h"
 #include "engine/rx/FrameScheduler.h"
@@ -53,18 +53,22 @@ class DelaySink final : public Sink<T> {
   }
   /// Called by a delivery that just ran: its task and any dropped ones read disposed.
   void DropDone() {
-    while (!pending_.empty() && pending_.front().IsDisposed()) pending_.pop_front();
+    auto firstLive = pending_.begin();
+    while (firstLive != pending_.end() && firstLive->IsDisposed()) ++firstLive;
+    pending_.erase(pending_.begin(), firstLive);
   }
 
  protected:
   void OnEnd() override {
-    std::deque<Disposable> pending = std::move(pending_);
+    std::vector<Disposable> pending = std::move(pending_);
     pending_.clear();
     for (const auto& task : pending) task.Dispose();
   }
 
  private:
-  std::deque<Disposable> pending_;
+  // Oldest first; a vector keeps its room between deliveries, where a
+  // deque would free and take a block as the pending ones move along.
+  std::vector<Disposable> pending_;
 };
 
 }  // namespace detail
@@ -220,7 +224,7 @@ class Observable {
   /// 0 means later in this frame's update pass when it is still to come,
   /// else in the next.
   Observable DelayFrame(int frames) const {
-    return LiftDelayed([frames](std::function<void()> deliver) {
+    return LiftDelayed([frames](FrameScheduler::Action deliver) {
       return FrameScheduler::Current().ScheduleFrames(frames, std::move(deliver));
     });
   }
@@ -228,7 +232,7 @@ class Observable {
   /// Each value (and the end) `seconds` later on the engine clock, in the
   /// update pass.
   Observable Delay(double seconds) const {
-    return LiftDelayed([seconds](std::function<void()> deliver) {
+    return LiftDelayed([seconds](FrameScheduler::Action deliver) {
       return FrameScheduler::Current().ScheduleAfter(seconds, std::move(deliver));
     });
   }

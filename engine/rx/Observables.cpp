@@ -17,7 +17,7 @@ Observable<T> Scheduled(ScheduleFn schedule) {
   });
 }
 
-Observable<Unit> OneShot(std::function<Disposable(std::function<void()>)> schedule) {
+Observable<Unit> OneShot(std::function<Disposable(FrameScheduler::Action)> schedule) {
   return Scheduled<Unit>([schedule](const auto& sink) {
     return schedule([sink] {
       sink->Next(Unit{});
@@ -26,7 +26,7 @@ Observable<Unit> OneShot(std::function<Disposable(std::function<void()>)> schedu
   });
 }
 
-Observable<std::int64_t> FrameCounts(Disposable (FrameScheduler::*every)(std::function<void()>)) {
+Observable<std::int64_t> FrameCounts(Disposable (FrameScheduler::*every)(FrameScheduler::Action)) {
   return Scheduled<std::int64_t>([every](const auto& sink) {
     return (FrameScheduler::Current().*every)([sink] { sink->Next(Time::frameCount()); });
   });
@@ -35,7 +35,7 @@ Observable<std::int64_t> FrameCounts(Disposable (FrameScheduler::*every)(std::fu
 }  // namespace
 
 Observable<Unit> Timer(double seconds, bool ignoreTimeScale) {
-  return OneShot([seconds, ignoreTimeScale](std::function<void()> fire) {
+  return OneShot([seconds, ignoreTimeScale](FrameScheduler::Action fire) {
     return FrameScheduler::Current().ScheduleAfter(seconds, std::move(fire), ignoreTimeScale);
   });
 }
@@ -58,7 +58,7 @@ Observable<std::int64_t> EveryLateUpdate() { return FrameCounts(&FrameScheduler:
 Observable<Unit> NextFrame() { return TimerFrame(1); }
 
 Observable<Unit> TimerFrame(int frames) {
-  return OneShot([frames](std::function<void()> fire) {
+  return OneShot([frames](FrameScheduler::Action fire) {
     return FrameScheduler::Current().ScheduleFrames(frames, std::move(fire));
   });
 }

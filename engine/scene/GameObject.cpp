@@ -1,12 +1,51 @@
 #include "engine/scene/GameObject.h"
 
+#include <deque>
 #include <utility>
+#include <vector>
 
 #include "engine/TypeName.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+/// A copy of a child list, for a walk whose callbacks may change the list.
+/// Walks nest (a child's walk inside its parent's), so each depth has its
+/// own buffer, kept for the run: a walk allocates nothing once they have
+/// grown. Main thread only, like the scene.
+class ChildrenCopy {
+ public:
+  explicit ChildrenCopy(const std::vector<Transform*>& children) : buffers_(Buffers()) {
+    if (buffers_.depth == buffers_.lists.size()) buffers_.lists.emplace_back();
+    list_ = &buffers_.lists[buffers_.depth++];
+    list_->assign(children.begin(), children.end());
+  }
+  ~ChildrenCopy() {
+    list_->clear();
+    --buffers_.depth;
+  }
+  ChildrenCopy(const ChildrenCopy&) = delete;
+  ChildrenCopy& operator=(const ChildrenCopy&) = delete;
+
+  std::vector<Transform*>::const_iterator begin() const { return list_->begin(); }
+  std::vector<Transform*>::const_iterator end() const { return list_->end(); }
+
+ private:
+  struct Lists {
+    std::deque<std::vector<Transform*>> lists;  // a deque: growing it moves no list in use
+    std::size_t depth = 0;
+  };
+  static Lists& Buffers() {
+    static Lists lists;
+    return lists;
+  }
+  Lists& buffers_;
+  std::vector<Transform*>* list_ = nullptr;
+};
+
+}  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name, bool rectTransform) : scene_(&scene), name_(std::move(name)) {
   std::unique_ptr<Transform> t;
@@ -113,7 +152,7 @@ void GameObject::SyncLifecycle() {
   }
   if (!IsAlive()) return;
   // Children may change during callbacks: walk a copy.
-  std::vector<Transform*> children = transform_->children();
+  const ChildrenCopy children(transform_->children());
   for (Transform* child : children) {
     if (catcher && catcher->failed()) return;
     if (child->IsAlive()) child->gameObject().SyncLifecycle();
@@ -135,7 +174,7 @@ void GameObject::MarkDestroyed() {
       }
     }
   }
-  std::vector<Transform*> children = transform_->children();
+  const ChildrenCopy children(transform_->children());
   for (Transform* child : children) child->gameObject().MarkDestroyed();
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();

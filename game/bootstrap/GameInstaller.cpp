@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/insects/Insects.h"
 #include "game/levels/Levels.h"
 #include "game/life/Life.h"
 #include "game/spawning/SpawnLines.h"
@@ -21,6 +22,7 @@
 #include "core/storage/DocumentDB.h"
 #include "core/storage/MemoryDocumentDB.h"
 #include "core/storage/SqlManager.h"
+#include "engine/assets/AssetLoadException.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/render/CameraProjector.h"
@@ -100,8 +102,17 @@ void GameInstaller::InstallBindings(engine::inject::Container& container) {
   {
     // Every effect pool is built now, before any component asks for one.
     auto& factory = container.Own(std::make_unique<::Quenvar::SDK::ParticlesControllerFactory>(container));
-    container.BindOwned<::Quenvar::SDK::IParticles>(
+    auto& particles = container.BindOwned<::Quenvar::SDK::IParticles>(
         std::make_unique<::Quenvar::SDK::Particles>(*particleSettings, factory));
+    // The insects' blood, taken and checked once for every spawn to come:
+    // settings without it stop the set-up here, not a level at its first insect.
+    auto bloodPools = std::make_unique<InsectBloodPools>();
+    try {
+      bloodPools->Construct(particles);
+    } catch (const engine::InvalidOperationException& e) {
+      throw engine::AssetLoadException(particleSettings.path(), "/configs", e.what());
+    }
+    container.BindOwned<InsectBloodPools>(std::move(bloodPools));
   }
   container.BindSingleEager<::Quenvar::SDK::AGizmoDummy, ::Quenvar::SDK::IAGizmo>();
 

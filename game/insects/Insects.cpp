@@ -1,5 +1,6 @@
 #include "game/insects/Insects.h"
 
+#include <string>
 #include <utility>
 
 #include "core/common/QvTime.h"
@@ -73,18 +74,27 @@ void InsectManager::Visit(engine::FieldVisitor& v) {
   engine::Field(v, "fallingSpeed", fallingSpeed);
 }
 
-void InsectManager::Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IParticles& particles) {
-  // Taken once here, so an effect missing from the particle settings stops
-  // the insect's creation instead of its first kill.
-  for (auto [id, pool] : {std::pair{ParticleId::InsectBloodFx, &_bloodFxPool},
-                          std::pair{ParticleId::InsectBloodPuddleFx, &_bloodPuddleFxPool}}) {
-    *pool = particles.GetPool(id);
+void InsectBloodPools::Construct(::Quenvar::SDK::IParticles& particles) {
+  // Taken and checked here, so an effect missing from the particle settings
+  // stops the set-up instead of an insect's first kill.
+  for (auto [id, pool] : {std::pair{ParticleId::InsectBloodFx, &_blood},
+                          std::pair{ParticleId::InsectBloodPuddleFx, &_puddle}}) {
+    try {
+      *pool = particles.GetPool(id);
+    } catch (const engine::IndexOutOfRangeException&) {
+      *pool = nullptr;  // settings that end before the id: no pool either
+    }
     if (!*pool)
       throw engine::InvalidOperationException(
-          gameObject().name() + ": the particle settings have no pool of " +
+          std::string("the particle settings have no pool of ") +
           (id == ParticleId::InsectBloodFx ? "InsectBloodFx" : "InsectBloodPuddleFx") +
           ", which an insect plays when it dies");
   }
+}
+
+void InsectManager::Construct(::Quenvar::SDK::ISignal& signal, InsectBloodPools& bloodPools) {
+  _bloodFxPool = &bloodPools.blood();
+  _bloodPuddleFxPool = &bloodPools.puddle();
   _collider2d = &GetRequiredComponent<engine::Collider2D>();
   _rb2 = &GetRequiredComponent<engine::Rigidbody2D>();
   _tr = &transform();

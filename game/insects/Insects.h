@@ -57,6 +57,24 @@ class InsectAIPathUpdateScheduler : public engine::Component {
   std::int32_t _nextCheckIndex = 0;
 };
 
+/// The particle service's pools an insect places when it dies, taken and
+/// checked once for the game (a single of the game's container) instead of
+/// at every spawn: the service makes its pools once and keeps them.
+class InsectBloodPools {
+ public:
+  using EffectPool = ::Quenvar::SDK::CircularPool::ICircularPool<::Quenvar::SDK::ParticleController>;
+
+  /// Takes the pools of `InsectBloodFx` and `InsectBloodPuddleFx`; throws
+  /// InvalidOperationException naming the one the particle service lacks.
+  void Construct(::Quenvar::SDK::IParticles& particles);
+  EffectPool& blood() const { return *_blood; }
+  EffectPool& puddle() const { return *_puddle; }
+
+ private:
+  EffectPool* _blood = nullptr;
+  EffectPool* _puddle = nullptr;
+};
+
 /// An insect: placed by the spawner, sent toward the target, walked by its
 /// path agent, frozen with game time, and destroyed exactly once.
 class InsectManager : public engine::Component {
@@ -69,9 +87,8 @@ class InsectManager : public engine::Component {
   float fallingSpeed = 2;
 
   void Visit(engine::FieldVisitor& v) override;
-  /// Takes the pools of `InsectBloodFx` and `InsectBloodPuddleFx`; throws
-  /// InvalidOperationException naming the one the particle service lacks.
-  void Construct(::Quenvar::SDK::ISignal& signal, ::Quenvar::SDK::IParticles& particles);
+  /// The blood pools come set up and checked, so a spawn only takes them.
+  void Construct(::Quenvar::SDK::ISignal& signal, InsectBloodPools& bloodPools);
   void Place(engine::Vector3 position);
   void DestroySelf(bool crushed);
   void DestroyCrushed();
@@ -99,9 +116,8 @@ class InsectManager : public engine::Component {
   engine::Collider2D* _collider2d = nullptr;
   engine::Rigidbody2D* _rb2 = nullptr;
   // The particle service's pools, which live for the whole run.
-  using EffectPool = ::Quenvar::SDK::CircularPool::ICircularPool<::Quenvar::SDK::ParticleController>;
-  EffectPool* _bloodFxPool = nullptr;
-  EffectPool* _bloodPuddleFxPool = nullptr;
+  InsectBloodPools::EffectPool* _bloodFxPool = nullptr;
+  InsectBloodPools::EffectPool* _bloodPuddleFxPool = nullptr;
   bool _falling = false;
   engine::rx::Disposable _placement;
 };

@@ -16,8 +16,12 @@ void CoinsCollectTextRenderer::Construct(InsectKillRewardState& insectKillReward
 }
 
 void CoinsCollectTextRenderer::RxSync(const InsectKillRewardState& state) {
-  _text->text = "<sprite index=" + std::to_string(spriteIndex) + "> " +
-                ::Quenvar::SDK::CurrencyFormat::BigNumber(state.CoinsRewardAmount());
+  // Written into the text's own string, whose room stays: a payout that
+  // changes with every kill allocates nothing (the pieces are short).
+  _text->text.assign("<sprite index=")
+      .append(std::to_string(spriteIndex))
+      .append("> ")
+      .append(::Quenvar::SDK::CurrencyFormat::BigNumber(state.CoinsRewardAmount()));
 }
 
 }  // namespace Quenvar::Game

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/InlineFunction.h"
 #include "engine/math/Math.h"
 #include "kit/ui/AnimationMode.h"
 
@@ -17,8 +18,9 @@ class IPivotAnimation {
  public:
   /// Progress (0 to 1) to eased progress.
   using Ease = std::function<float(float)>;
-  /// Runs once when a run reaches its end.
-  using Callback = std::function<void(IPivotAnimation&)>;
+  /// Runs once when a run reaches its end. Kept in place (no allocation)
+  /// up to the captures of a reward icon's landing.
+  using Callback = engine::InlineFunction<void(IPivotAnimation&), 96>;
 
   virtual ~IPivotAnimation() = default;
 

@@ -11,10 +11,12 @@ namespace engine::rx::detail {
 
 /// The subscriber list and delivery shared by `Subject` and `BehaviorSubject`.
 ///
-/// The list is copy-on-write: subscribing and ending a subscription build a
-/// new list, so a delivery walks the list current at its start (its
-/// snapshot) and allocates nothing. A delivery skips subscriptions ended
-/// while it runs; a subscriber added while it runs is not in its snapshot.
+/// The list is copy-on-write: subscribing and ending a subscription while a
+/// delivery runs build a new list, so a delivery walks the list current at
+/// its start (its snapshot) and allocates nothing. A delivery skips
+/// subscriptions ended while it runs; a subscriber added while it runs is
+/// not in its snapshot. With no delivery running, the list is changed in
+/// place, so ending a subscription allocates nothing.
 template <class T>
 class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
  public:
@@ -58,6 +60,10 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
   /// Appends a subscriber at the end of a new list.
   std::shared_ptr<Node> Add(Observer<T> observer) {
     auto node = std::make_shared<Node>(std::move(observer), this->weak_from_this());
+    if (Unshared()) {
+      list_->push_back(node);
+      return node;
+    }
     auto next = std::make_shared<List>();
     next->reserve((list_ ? list_->size() : 0) + 1);
     if (list_) next->assign(list_->begin(), list_->end());
@@ -70,6 +76,10 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
     if (!list_) return;
     auto it = std::find_if(list_->begin(), list_->end(), [node](const auto& n) { return n.get() == node; });
     if (it == list_->end()) return;
+    if (Unshared()) {
+      list_->erase(it);
+      return;
+    }
     if (list_->size() == 1) {
       list_.reset();
       return;
@@ -103,7 +113,10 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
   bool HasObservers() const { return list_ && !list_->empty(); }
 
  private:
-  std::shared_ptr<const List> list_;
+  /// True when no delivery holds the list as its snapshot.
+  bool Unshared() const { return list_ && list_.use_count() == 1; }
+
+  std::shared_ptr<List> list_;
   bool completed_ = false;
 };
 

@@ -25,3 +25,23 @@ TEST_F(AnimatorTest, ParametersByNameOrIdAndTriggersThatFireOnce) {
   EXPECT_FALSE(a.ConsumeTrigger("press"));
   EXPECT_EQ(a.triggerLog(), (std::vector<std::string>{"press", "press"}));
 }
+
+// The first few parameters are kept in place, later ones elsewhere: all of
+// them keep their own values, whatever the order they are set and read in.
+TEST_F(AnimatorTest, ManyParametersKeepTheirOwnValues) {
+  auto& a = scene().CreateObject("crowd").AddComponent<engine::Animator>();
+  const std::vector<std::string> names = {"p0", "p1", "p2", "p3", "p4", "p5", "p6"};
+  for (std::size_t i = 0; i < names.size(); ++i) a.SetFloat(names[i], static_cast<float>(i) + 0.5f);
+  for (std::size_t i = names.size(); i-- > 0;) a.SetBool(names[i], i % 2 == 0);
+  a.SetFloat("p1", 10);
+  a.SetFloat("p6", 60);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    const float want = i == 1 ? 10.f : i == 6 ? 60.f : static_cast<float>(i) + 0.5f;
+    EXPECT_EQ(a.GetFloat(names[i]), want);
+    EXPECT_EQ(a.GetBool(names[i]), i % 2 == 0);
+  }
+  EXPECT_EQ(a.GetFloat("p7"), 0);
+  EXPECT_FALSE(a.GetBool("p7"));
+  EXPECT_FALSE(a.ConsumeTrigger("p0"));
+}

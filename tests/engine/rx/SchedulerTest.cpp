@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -250,4 +252,55 @@ TEST(Scheduler, ResetDropsEverythingAlsoFromInsideAPass) {
   EXPECT_TRUE(timer.at.empty());
   EXPECT_EQ(later, 0);
   EXPECT_EQ(Scheduler().TaskCount(), 0u);
+}
+
+// New tasks take the memory of freed ones, but never of one a handle still
+// holds: a handle kept after its task ended stays ended, and disposing it
+// ends none of the work scheduled after it.
+TEST(Scheduler, AHandleKeptAfterItsTaskEndedStaysEndedWhileNewWorkRuns) {
+  VirtualFrames frames;
+  int runs = 0;
+  Disposable kept = Scheduler().ScheduleFrames(0, [&] { ++runs; });
+  for (int i = 0; i < 3; ++i) Scheduler().ScheduleFrames(0, [&] { ++runs; });
+  frames.Step(1);
+  EXPECT_EQ(runs, 4);
+  EXPECT_TRUE(kept.IsDisposed());
+  int later = 0;
+  std::vector<Disposable> next;
+  for (int i = 0; i < 5; ++i) next.push_back(Scheduler().ScheduleFrames(1, [&] { ++later; }));
+  EXPECT_TRUE(kept.IsDisposed());
+  kept.Dispose();
+  for (const Disposable& d : next) EXPECT_FALSE(d.IsDisposed());
+  frames.Step(2);
+  EXPECT_EQ(later, 5);
+  EXPECT_EQ(Scheduler().TaskCount(), 0u);
+}
+
+// An action is kept in its task when it fits, on the heap when not; either
+// way it runs once and lets go of its captures when it ends or is disposed.
+TEST(Scheduler, AnActionOfAnySizeRunsOnceAndLetsGoOfItsCaptures) {
+  struct Case {
+    const char* name;
+    bool disposeFirst;
+  };
+  for (Case c : {Case{"run", false}, Case{"disposed", true}}) {
+    SCOPED_TRACE(c.name);
+    VirtualFrames frames;
+    auto token = std::make_shared<int>(0);
+    std::array<char, FrameScheduler::kActionCapacity * 2> wide{};
+    auto small = [token] { ++*token; };
+    auto large = [token, wide] { *token += 1 + wide[0]; };
+    static_assert(FrameScheduler::Action::FitsInside<decltype(small)>());
+    static_assert(!FrameScheduler::Action::FitsInside<decltype(large)>());
+    Disposable a = Scheduler().ScheduleFrames(0, small);
+    Disposable b = Scheduler().ScheduleFrames(0, large);
+    EXPECT_EQ(token.use_count(), 5);  // the two lambdas here and their copies in the tasks
+    if (c.disposeFirst) {
+      a.Dispose();
+      b.Dispose();
+    }
+    frames.Step(3);
+    EXPECT_EQ(*token, c.disposeFirst ? 0 : 2);
+    EXPECT_EQ(token.use_count(), 3);
+  }
 }

@@ -203,6 +203,35 @@ TEST(Subject, SharesTheNestedAndUnsubscribeOrderOfBehaviorSubject) {
   EXPECT_EQ(j.lines, (Lines{"A:1", "A:2", "B:2", "B:1"}));
 }
 
+// Between deliveries the list changes in place, during one it is copied:
+// either way the subscribers left keep their order, later ones come last,
+// and a delivery under way keeps the list it started with.
+TEST(Subject, SubscriptionsEndedAndAddedKeepTheOrderInAndOutOfADelivery) {
+  Subject<int> subject;
+  Journal j;
+  auto s = subject.AsObservable();
+  std::vector<Disposable> d;
+  for (const char* name : {"a", "b", "c", "d"}) d.push_back(s.Subscribe(j.Recorder(name)));
+  d[1].Dispose();
+  d[3].Dispose();
+  d.push_back(s.Subscribe(j.Recorder("e")));
+  subject.OnNext(1);
+  Disposable f;
+  d.push_back(s.Subscribe([&](const int& v) {
+    j.lines.push_back("g:" + std::to_string(v));
+    if (v != 2) return;
+    d[0].Dispose();
+    f = s.Subscribe(j.Recorder("f"));
+  }));
+  subject.OnNext(2);
+  d[2].Dispose();
+  subject.OnNext(3);
+  EXPECT_EQ(j.lines, (Lines{"a:1", "c:1", "e:1", "a:2", "c:2", "e:2", "g:2", "e:3", "g:3", "f:3"}));
+  for (auto& x : d) x.Dispose();
+  f.Dispose();
+  EXPECT_FALSE(subject.HasObservers());
+}
+
 TEST(Subject, AsObservableIsTheSameStreamAndDoesNotKeepTheSubjectAlive) {
   auto subject = std::make_unique<Subject<int>>();
   auto stream = subject->AsObservable();

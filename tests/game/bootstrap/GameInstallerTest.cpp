@@ -12,7 +12,9 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/bootstrap/GameTypes.h"
+#include "engine/assets/AssetDatabase.h"
 #include "kit/effects/IParticles.h"
+#include "kit/effects/ParticleSettings.h"
 #include "kit/query/IAQuery.h"
 #include "support/GameScene.h"
 #include "support/TempDir.h"
@@ -119,4 +121,21 @@ TEST(GameInstaller, TheEffectPoolsAndTheSoundPlayerExistFromTheStart) {
   particles.Play(::Quenvar::IDS::ParticleId::InsectBloodFx, {1, 2, 0});
   game.rt->RunFrame();
   EXPECT_NE(game.scene->Find("==Sound=="), nullptr);
+}
+
+// The insects' blood pools are taken once, when the game is set up: particle
+// settings without one stop the set-up with the file and the reason, rather
+// than a level at its first insect.
+TEST(GameInstaller, ParticleSettingsWithoutAnInsectsBloodStopTheSetUp) {
+  testsupport::TempDir dir;
+  try {
+    GameScene game(dir.str(), false, [](engine::Runtime& rt) {
+      rt.assets().Load<ParticleSettings>("settings/particles.json")->configs.pop_back();
+    });
+    ADD_FAILURE() << "the game was set up without the puddle's pool";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(),
+                 "settings/particles.json: /configs: the particle settings have no pool of InsectBloodPuddleFx, "
+                 "which an insect plays when it dies");
+  }
 }

@@ -94,6 +94,7 @@ class InsectsTest : private InsectProject, public testsupport::EngineFixture {
     auto& c = scene().container();
     c.BindInstance<Quenvar::SDK::ISignal>(bus);
     c.BindInstance<Quenvar::SDK::IParticles>(particles);
+    c.BindSingle<InsectBloodPools>();
     for (ParticleId id : {ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx})
       particles.Configure(scene(), id);
     auto& graph = scene().CreateObject("graph").AddComponent<engine::PathFinder>();
@@ -225,54 +226,53 @@ TEST_F(InsectsTest, AnInsectKilledBeforeItsPlacementStepTakesNoSlot) {
   EXPECT_EQ(particles.played[1], ParticleId::InsectBloodPuddleFx);
 }
 
-// The blood pools are taken once, when the insect is set up: a crushed
-// insect places the next instance of each at its death point, and an effect
-// missing from the settings stops the set-up, before any kill.
-TEST_F(InsectsTest, AnInsectTakesItsBloodPoolsAtSetUpAndPlacesTheirInstancesAtItsDeath) {
+// The blood pools are taken once, for every insect: a crushed insect places
+// the next instance of each at its death point.
+TEST_F(InsectsTest, TheBloodPoolsAreTakenOnceAndACrushedInsectPlacesTheirInstancesAtItsDeath) {
+  InsectManager& first = Insect({1, 2}, false);
+  InsectManager& second = Insect({-2, 1}, false);
+  EXPECT_EQ(particles.poolRequests, 2);  // one a pool, for both insects
+  for (InsectManager* insect : {&first, &second}) {
+    const engine::Vector3 at = insect->transform().position();
+    insect->DestroySelf(true);
+    for (ParticleId id : {ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx}) {
+      const auto& fx = *particles.pools.at(id)->item;
+      EXPECT_TRUE(fx.gameObject().activeSelf());
+      EXPECT_EQ(fx.transform().position(), at);
+    }
+  }
+  EXPECT_EQ(particles.poolRequests, 2);
+  EXPECT_EQ(particles.plays, 0);
+  EXPECT_THAT(particles.played,
+              ::testing::ElementsAre(ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx,
+                                     ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx));
+}
+
+// An effect missing from the settings stops the pools' set-up, and with it
+// the first insect's, before any kill.
+TEST_F(InsectsTest, AnInsectsEffectMissingFromTheSettingsStopsTheSetUp) {
   struct Case {
     std::vector<ParticleId> configured;
-    const char* missing;  // nullptr: the insect is set up
+    const char* missing;
   };
   const Case cases[] = {
-      {{ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx}, nullptr},
       {{ParticleId::InsectBloodFx}, "InsectBloodPuddleFx"},
       {{ParticleId::InsectBloodPuddleFx}, "InsectBloodFx"},
       {{}, "InsectBloodFx"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.missing ? c.missing : "both configured");
+    SCOPED_TRACE(c.missing);
     particles.pools.clear();
     for (ParticleId id : c.configured) particles.Configure(scene(), id);
-    particles.played.clear();
-    particles.poolRequests = 0;
-    if (c.missing) {
-      try {
-        Insect({0, 0}, false);
-        ADD_FAILURE() << "set up without a pool";
-      } catch (const engine::InvalidOperationException& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr(std::string("no pool of ") + c.missing));
-      }
-      continue;
+    InsectBloodPools pools;
+    try {
+      pools.Construct(particles);
+      ADD_FAILURE() << "set up without a pool";
+    } catch (const engine::InvalidOperationException& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(std::string("no pool of ") + c.missing));
     }
-    InsectManager& first = Insect({1, 2}, false);
-    InsectManager& second = Insect({-2, 1}, false);
-    EXPECT_EQ(particles.poolRequests, 4);  // two each, at set-up
-    for (InsectManager* insect : {&first, &second}) {
-      const engine::Vector3 at = insect->transform().position();
-      insect->DestroySelf(true);
-      for (ParticleId id : {ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx}) {
-        const auto& fx = *particles.pools.at(id)->item;
-        EXPECT_TRUE(fx.gameObject().activeSelf());
-        EXPECT_EQ(fx.transform().position(), at);
-      }
-    }
-    EXPECT_EQ(particles.poolRequests, 4);
-    EXPECT_EQ(particles.plays, 0);
-    EXPECT_THAT(particles.played,
-                ::testing::ElementsAre(ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx,
-                                       ParticleId::InsectBloodFx, ParticleId::InsectBloodPuddleFx));
-    Frames(1);
   }
+  EXPECT_THROW(Insect({0, 0}, false), engine::InvalidOperationException);
 }
 
 TEST_F(InsectsTest, AFallingInsectSinksTurnsIntangibleAndGoes) {

@@ -161,6 +161,7 @@ TEST_F(SpawnLinesTest, TheSpawnerCreatesTheProfilesInsectsAndClearsThemAtTheNext
     void Play(Quenvar::IDS::ParticleId, engine::Vector3) override {}
   } particles;
   scene().container().BindInstance<Quenvar::SDK::IParticles>(particles);
+  scene().container().BindSingle<InsectBloodPools>();
   bus.GetDispatcher<SpawnerInsectProfileRef>().Value(profile);
   Schedule({Entry(0, InsectTypeId::SmallAnt), Entry(0, InsectTypeId::BigAnt)});
   Steps(2);
