@@ -853,12 +853,20 @@ void DrawTriangles(const Pixels& dst, const Vertex* vertices, int vertexCount, c
     // A quad's two halves, (p0, p1, p2) then (p0, p2, p3): its rows once, not twice.
     if (i + 5 < indexCount) {
       const int d = indices[i + 3], e = indices[i + 4], f = indices[i + 5];
-      if (valid(d) && valid(e) && valid(f) && equal(vertices[d], p0) && equal(vertices[e], p2) &&
-          OneQuad(p0, p1, p2, vertices[f])) {
-        QuadRows rows;
-        if (rows.Set(dst, p0, p1, p2, vertices[f])) DrawRows(dst, rows, p0, p1, p2, vertices[f], texture);
-        i += 3;
-        continue;
+      if (valid(d) && valid(e) && valid(f) && equal(vertices[d], p0) && equal(vertices[e], p2)) {
+        const Vertex& p3 = vertices[f];
+        int first, last;  // both halves lie in the quad's rows: none in this band, nothing to draw
+        RowSpan(std::min({p0.y, p1.y, p2.y, p3.y}), std::max({p0.y, p1.y, p2.y, p3.y}), dst, first, last);
+        if (first >= last) {
+          i += 3;
+          continue;
+        }
+        if (OneQuad(p0, p1, p2, p3)) {
+          QuadRows rows;
+          if (rows.Set(dst, p0, p1, p2, p3)) DrawRows(dst, rows, p0, p1, p2, p3, texture);
+          i += 3;
+          continue;
+        }
       }
     }
     TriangleRows rows;
