@@ -7,7 +7,8 @@
 // back after them.
 // BM_BattleDraw times the drawing alone (scene, shadows, particles and the
 // HUD through the offscreen loops) at 540 x 960 and 1080 x 1920, the battle
-// going on between the timed drawings; BM_BattleFrame a whole frame with it.
+// going on between the timed drawings (1080 x 1920 on one thread and in
+// bands on up to four: "threads"); BM_BattleFrame a whole frame with it.
 // Their "steady" runs keep the same battle without its kills and spawns: the
 // kill obstacles and dead zones are off, and walls that have moved on are put
 // back where they started instead of being made again, so insects walk and
