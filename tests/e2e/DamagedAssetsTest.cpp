@@ -154,15 +154,7 @@ struct KindCase {
 
 /// The runner with a time limit, so a start-up that waits on a file fails the test instead of hanging it.
 RunResult RunWithin(const std::string& args) {
-  const std::string cmd = "timeout -s KILL 60 " + std::string(ANTWALL_EXE) + " " + args + " 2>&1";
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-  const int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
+  return testsupport::RunShell("timeout -s KILL 60 " + std::string(ANTWALL_EXE) + " " + args);
 }
 
 }  // namespace

@@ -2,10 +2,7 @@
 // the installed program run from a folder that is neither the prefix nor the
 // source tree.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,28 +11,17 @@
 #include <vector>
 
 #include "support/GameScene.h"
+#include "support/RunAntwall.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-};
+using Result = testsupport::RunResult;
 
 /// Runs `command` through the shell; stdout and stderr together.
-Result Shell(const std::string& command) {
-  Result r;
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-  const int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+Result Shell(const std::string& command) { return testsupport::RunShell(command); }
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 

@@ -12,10 +12,9 @@ struct RunResult {
   std::string out;  // stdout and stderr together
 };
 
-/// Runs the real program (ANTWALL_EXE, set by the build) with `args` passed
-/// through the shell, and collects what it printed.
-inline RunResult RunAntwall(const std::string& args) {
-  std::string cmd = std::string(ANTWALL_EXE) + " " + args + " 2>&1";
+/// Runs `command` through the shell and collects what it printed.
+inline RunResult RunShell(const std::string& command) {
+  const std::string cmd = command + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -25,5 +24,9 @@ inline RunResult RunAntwall(const std::string& args) {
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return r;
 }
+
+/// Runs the real program (ANTWALL_EXE, set by the build) with `args` passed
+/// through the shell, and collects what it printed.
+inline RunResult RunAntwall(const std::string& args) { return RunShell(std::string(ANTWALL_EXE) + " " + args); }
 
 }  // namespace testsupport
