@@ -48,6 +48,11 @@ std::vector<std::string> Keys(const char* prefix, int count) {
   return keys;
 }
 
+/// The row write the store does, as a bare statement.
+constexpr const char* kUpsert =
+    "INSERT INTO Document (key, data, hash) VALUES (?, ?, ?) "
+    "ON CONFLICT(key) DO UPDATE SET data = excluded.data, hash = excluded.hash";
+
 void BM_FlushOneFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   BenchFolder folder;
@@ -62,9 +67,6 @@ void BM_FlushOneFrame(benchmark::State& state) {
     store.Set<std::int32_t>(rawKeys[static_cast<std::size_t>(i)], 0);
   }
   store.Flush();
-  constexpr const char* kUpsert =
-      "INSERT INTO Document (key, data, hash) VALUES (?, ?, ?) "
-      "ON CONFLICT(key) DO UPDATE SET data = excluded.data, hash = excluded.hash";
 
   using Clock = std::chrono::steady_clock;
   double frameNs = 0;
@@ -117,9 +119,6 @@ void BM_AutocommitRows(benchmark::State& state) {
   const auto keys = Keys("auto.", count);
   for (const auto& key : keys) store.Set<std::int32_t>(key, 0);
   store.Flush();
-  constexpr const char* kUpsert =
-      "INSERT INTO Document (key, data, hash) VALUES (?, ?, ?) "
-      "ON CONFLICT(key) DO UPDATE SET data = excluded.data, hash = excluded.hash";
   using Clock = std::chrono::steady_clock;
   double worstNs = 0;
   std::int32_t frame = 0;
