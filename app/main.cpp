@@ -293,6 +293,11 @@ int Run(const Args& args) {
     if (spent < budget) std::this_thread::sleep_for(budget - spent);
   }
   runtime.NotifyApplicationPause();
+  // Closed while saves fail: the progress since the last good save is lost.
+  if (engine::SaveHealth::Failing()) {
+    std::fprintf(stderr, "antwall: progress could not be saved before closing (the reason is logged above)\n");
+    return 1;
+  }
   return 0;
 }
 
